@@ -1,0 +1,43 @@
+# Shared build settings for every target of the game.
+
+function(tuvari_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(TUVARI_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A layer library from every .cpp under DIR (recursively); headers are included
+# from the repository root ("engine/core/game_object.h").
+function(tuvari_layer name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SYSTEM" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM})
+    tuvari_warnings(${name})
+    if(TUVARI_SANITIZE)
+      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_SYSTEM})
+  endif()
+endfunction()
+
+# A GoogleTest binary from every .cpp under DIR, registered with CTest.
+function(tuvari_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  tuvari_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace tuvari {
+
+class Engine;
+class GameObject;
+class Component;
+
+// The component life cycle, written down once.
+//
+//  Awake      once per component, when its object is first active in the
+//             hierarchy. Objects made by a build (a scene load or an
+//             instantiated template) wake when the whole build is done, in
+//             hierarchy order, each component's Awake followed by its OnEnable
+//             before the next component's. An object created inactive wakes
+//             when it is first activated. Runs even if the component is disabled.
+//  OnEnable   synchronously inside the call that makes the component both
+//             enabled and active in the hierarchy (SetActive, SetEnabled,
+//             AddComponent, the end of a build).
+//  Start      once, before the component's first Update, at the next start
+//             point of the frame (before the fixed steps and before Update), so
+//             after every Awake and OnEnable of the objects built with it.
+//  Update, LateUpdate, FixedUpdate
+//             each frame (fixed step) while started, enabled and active, in
+//             creation order.
+//  OnDisable  synchronously inside the call that turns the component or its
+//             object off, and before OnDestroy when destroyed while enabled.
+//             Deactivating an object also stops the routines it hosts.
+//  OnDestroy  at the end of the frame for Destroy (the object and its handles
+//             test empty at once; it still counts as a child until then), or at
+//             once for DestroyImmediate of a component. Only for woken components.
+//
+// Changes made from inside a hook are safe: state is re-evaluated after each
+// call, destroys are queued, and iteration runs over snapshots.
+class Lifecycle {
+ public:
+  explicit Lifecycle(Engine& engine) : engine_(engine) {}
+
+  void BeginBuild();
+  void EndBuild();
+  bool IsBuilding() const { return buildDepth_ > 0; }
+
+  void OnObjectCreated(GameObject& object);
+  void OnComponentAttached(Component& component);
+  // Re-evaluates wake, enable and disable for the subtree after an activation change.
+  void RefreshTree(GameObject& root);
+  void RefreshComponent(Component& component);
+
+  void RunStarts();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunFixedUpdate();
+  void BroadcastFocus(bool hasFocus);
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DestroyImmediate(Component& component);
+  // The deferred-destroy stage: hooks first, then the memory is released.
+  void FlushDestroys();
+  bool HasPendingDestroys() const { return !objectQueue_.empty() || !componentQueue_.empty(); }
+
+  size_t ComponentCount() const { return registry_.size(); }
+
+ private:
+  template <class Fn>
+  void ForEachRunning(Fn&& fn);
+  void CallSafely(Component& component, void (Component::*hook)());
+  void RunDisableAndDestroyHooks(GameObject& root);
+  void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+  void ReleaseObject(GameObject& object);
+  void ReleaseComponentMemory();
+  void Unregister(const std::vector<Component*>& components);
+
+  Engine& engine_;
+  int buildDepth_ = 0;
+  std::vector<GameObject*> builtObjects_;
+  std::vector<Component*> registry_;  // every live component, creation order
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> objectQueue_;
+  std::vector<Component*> componentQueue_;
+  std::vector<std::unique_ptr<Component>> graveyard_;  // detached components freed at the flush
+};
+
+}  // namespace tuvari

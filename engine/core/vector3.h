@@ -1,0 +1,36 @@
+#pragma once
+#include <cmath>
+
+#include "engine/core/vector2.h"
+
+namespace tuvari {
+
+// 3D vector; the game lives in the xy plane, z orders layers.
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engine it mirrors
+
+  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  constexpr bool operator==(const Vector3&) const = default;
+
+  constexpr Vector2 XY() const { return {x, y}; }
+  float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  static constexpr Vector3 Zero() { return {0, 0, 0}; }
+  static constexpr Vector3 One() { return {1, 1, 1}; }
+  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+};
+
+inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+}  // namespace tuvari
