@@ -15,6 +15,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/vector3.h"
 
@@ -56,6 +57,11 @@ class Engine {
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }
   Clock& GetClock() { return *clock_; }
+  const ScreenState& GetScreen() const { return screen_; }
+  void SetScreenSize(int width, int height) {
+    screen_.width = width;
+    screen_.height = height;
+  }
 
   // Objects. New roots go into the scene being built, else the active scene.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -143,6 +149,7 @@ class Engine {
 
   std::unique_ptr<Clock> clock_;
   TimeState time_;
+  ScreenState screen_;
   std::unique_ptr<Lifecycle> lifecycle_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
+#include "engine/core/vector2.h"
+
+namespace tuvari {
+
+// A named image asset. Until real art exists each sprite is a generated
+// placeholder (a shape and a colour per kind); `name` is the key real art
+// replaces it by.
+struct Sprite {
+  std::string name;
+  Rect rect{0, 0, 100, 100};   // pixels in its texture
+  float pixelsPerUnit = 100;   // world units = pixels / pixelsPerUnit
+  Vector2 pivot{0.5f, 0.5f};   // normalised
+  float border[4] = {0, 0, 0, 0};  // sliced borders: left, bottom, right, top (pixels)
+  Color tint = Color::White();     // placeholder fill colour
+  std::string shape = "rect";      // placeholder shape: rect, round, bird, pipe, ...
+
+  Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace tuvari
