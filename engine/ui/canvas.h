@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/vector2.h"
+
+namespace tuvari {
+
+class RectTransform;
+
+// How a canvas is shown. Both screen-space modes lay out in screen pixels
+// (origin bottom left) and fill the screen; an overlay canvas is drawn over
+// everything, a camera canvas is drawn by the renderer in its camera's view,
+// beneath every overlay canvas.
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+// The root of an interface tree. A root canvas (no canvas above it) sizes its
+// rectangle to the screen divided by its scale factor (from a CanvasScaler on
+// the same object, else 1), centres its object on the screen and scales it by
+// the factor, so its elements are laid out in reference units and seen in
+// screen pixels. A nested canvas is an ordinary rectangle of its parent canvas,
+// unless it overrides sorting, when it is drawn and hit-tested as a canvas of
+// its own with its own sorting order.
+class Canvas final : public Component {
+ public:
+  CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  // Higher orders are drawn later (on top) and hit-tested first.
+  int sortingOrder = 0;
+  // A nested canvas with this set sorts on its own.
+  bool overrideSorting = false;
+  // Distance of a camera canvas in front of its camera (world units), for the renderer.
+  float planeDistance = 100;
+
+  RectTransform& GetRectTransform();
+  bool IsRootCanvas() const;
+  Canvas& GetRootCanvas();
+  // True for a root canvas and for a nested one that overrides sorting.
+  bool IsSortingRoot() const { return IsRootCanvas() || overrideSorting; }
+  // Screen pixels per canvas unit (the root canvas's for a nested canvas).
+  float GetScaleFactor();
+  // Pixels per world unit of sprites at their native size (the scaler's, else 100).
+  float GetReferencePixelsPerUnit();
+  // The mode the renderer uses (a nested canvas shows in its root's mode).
+  CanvasRenderMode GetEffectiveRenderMode();
+
+  // Sizes and places a root canvas for the current screen.
+  void PlaceRoot();
+  // Brings every canvas of the current engine up to date: placement, then layout.
+  static void ForceUpdateCanvases();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+};
+
+}  // namespace tuvari

@@ -1,0 +1,48 @@
+#include "engine/ui/canvas_group.h"
+
+namespace tuvari {
+namespace {
+// Visits the enabled groups from the object up, stopping after a group that
+// ignores its parents; the visitor returns false to stop early.
+template <class Fn>
+void ForEachGroup(const GameObject& object, Fn&& visit) {
+  for (const GameObject* o = &object; o; o = o->GetParent()) {
+    bool stop = false;
+    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+      if (!group->IsEnabled()) continue;
+      if (!visit(*group)) return;
+      stop = stop || group->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+  float alpha = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    alpha *= g.alpha;
+    return true;
+  });
+  return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    allowed = g.interactable;
+    return allowed;
+  });
+  return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    allowed = g.blocksRaycasts;
+    return allowed;
+  });
+  return allowed;
+}
+
+}  // namespace tuvari
