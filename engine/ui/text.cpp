@@ -26,6 +26,7 @@ class LineFiller {
       Break(size);
     }
     lineWidth_ += width;
+    trailingSpace_ = isSpace ? trailingSpace_ + width : 0;
     lineSize_ = std::max(lineSize_, size);
   }
   void Break(float size) {
@@ -40,13 +41,14 @@ class LineFiller {
 
  private:
   void Finish() {
-    widest_ = std::max(widest_, lineWidth_);
+    widest_ = std::max(widest_, lineWidth_ - trailingSpace_);  // spaces at a line's end take no room
     height_ += lineSize_ * spacing_;
     lineWidth_ = 0;
+    trailingSpace_ = 0;
     lineSize_ = 0;
   }
   float wrap_, spacing_;
-  float lineWidth_ = 0, lineSize_ = 0, widest_ = 0, height_ = 0;
+  float lineWidth_ = 0, trailingSpace_ = 0, lineSize_ = 0, widest_ = 0, height_ = 0;
 };
 
 void AddTextRun(LineFiller& filler, const TextRun& run) {
