@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <curl/curl.h>
+#include <openssl/err.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -100,6 +101,9 @@ void HttpClient::Poll() {
   AddQueued();
   int running = 0;
   curl_multi_perform(state_->multi, &running);
+  // curl leaves the reasons of failed handshakes on this thread's OpenSSL
+  // error queue, where the next crypto call would take them for its own.
+  ERR_clear_error();
   CompleteFinished();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 #include "engine/core/engine.h"
 #include "engine/net/certificate_pin.h"
@@ -87,6 +88,7 @@ TEST_P(PinnedHandshakeTest, OnlyTheExactDigestLetsTheBodyThrough) {
     }
   }
   EXPECT_EQ(server_.FailedHandshakes(), 5);
+  EXPECT_EQ(ERR_peek_error(), 0u) << "failed handshakes leave no errors for later crypto calls";
 }
 
 // The server would keep connections open: a connection or TLS session kept
