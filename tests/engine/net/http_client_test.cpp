@@ -256,3 +256,37 @@ TEST_F(HttpClientTest, WritesNothingToTheLog) {
 
 }  // namespace
 }  // namespace tuvari
+
+namespace tuvari {
+namespace {
+
+// The frames awaiting a request are dropped with the engine; the connection is closed.
+TEST(HttpClientLifetimeTest, AnEngineGoingAwayWithARequestInFlightIsSafe) {
+  testing::TestHttpsServer server;
+  testing::CannedReply reply;
+  reply.hang = true;
+  server.SetReply(reply);
+  bool resumed = false;
+  {
+    Engine engine;
+    HttpClient& http = engine.AddSystem<HttpClient>();
+    HttpRequest request = HttpRequest::Get(server.Url());
+    request.certificateCheck = CertificatePin(server.Certificate().Sha256Hex());
+    const auto fetch = [&]() -> Task<void> {
+      co_await http.Send(request);
+      resumed = true;
+    };
+    const Task<void> flow = fetch();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.Requests().empty() && std::chrono::steady_clock::now() < deadline) {
+      engine.Step();
+      http.WaitForActivity(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(server.Requests().size(), 1u);
+  }
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(server.WaitForConnections(1));
+}
+
+}  // namespace
+}  // namespace tuvari
