@@ -4,13 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/frontend/launch_options.h"
+#include "engine/frontend/quit_signal.h"
 
 namespace tuvari {
 
-std::string RunSummary(Engine& engine) {
+std::string RunSummary(Engine& engine, const char* mode) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", engine.GetTime().realTime);
-  return "headless: scene=" + engine.Scenes().GetActiveScene().GetName() +
+  return std::string(mode) + ": scene=" + engine.Scenes().GetActiveScene().GetName() +
          " frames=" + std::to_string(engine.GetTime().frameCount) + " seconds=" + seconds;
 }
 
@@ -20,7 +21,7 @@ std::string RunFrames(Engine& engine, const LaunchOptions& options, const std::f
   const long long frames = options.frames.value_or(-1);
   auto done = [&] {
     const TimeState& t = engine.GetTime();
-    if (engine.QuitRequested()) return true;
+    if (engine.QuitRequested() || QuitSignalReceived()) return true;
     if (frames >= 0 && t.frameCount >= frames) return true;
     return t.realTime >= seconds - 1e-9;
   };

@@ -16,7 +16,7 @@ inline constexpr double kDefaultRunSeconds = 10.0;
 // Returns the summary line "headless: scene=<name> frames=<n> seconds=<s>".
 std::string RunFrames(Engine& engine, const LaunchOptions& options, const std::function<void()>& afterFrame = {});
 
-// The summary line for the engine's current state.
-std::string RunSummary(Engine& engine);
+// The summary line for the engine's current state ("<mode>: scene=... frames=... seconds=...").
+std::string RunSummary(Engine& engine, const char* mode = "headless");
 
 }  // namespace tuvari
