@@ -28,6 +28,12 @@ void Toggle::OnDisable() {
   Selectable::OnDisable();
 }
 
+// Also picks up a graphic assigned after the toggle was enabled.
+void Toggle::LateUpdate() {
+  Selectable::LateUpdate();
+  ShowGraphic();
+}
+
 void Toggle::Set(bool value, bool notify) {
   const bool old = isOn_;
   isOn_ = value;

@@ -30,6 +30,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   friend class ToggleGroup;

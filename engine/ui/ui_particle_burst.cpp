@@ -33,8 +33,10 @@ void UiParticleBurst::OnEnable() {
 
 void UiParticleBurst::Emit() {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const Vector2 centre = GetRectTransform().GetRect().center();
   for (int i = 0; i < count; ++i) {
     UiParticle p;
+    p.position = centre;
     const float angle = unit(random_) * 2 * Mathf::PI;
     const float speed = startSpeed * (0.5f + 0.5f * unit(random_));
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
