@@ -27,22 +27,19 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
   return alpha;
 }
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+namespace {
+// False when an enabled group in reach has the flag off.
+bool AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag) {
   bool allowed = true;
   ForEachGroup(object, [&](const CanvasGroup& g) {
-    allowed = g.interactable;
+    allowed = g.*flag;
     return allowed;
   });
   return allowed;
 }
+}  // namespace
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-  bool allowed = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) {
-    allowed = g.blocksRaycasts;
-    return allowed;
-  });
-  return allowed;
-}
+bool CanvasGroup::AllowsInteraction(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::interactable); }
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::blocksRaycasts); }
 
 }  // namespace tuvari

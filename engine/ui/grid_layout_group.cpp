@@ -39,7 +39,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else if (constraint == Constraint::FixedRowCount) {
     rows = constraintCount;
   } else {
-    const float width = GetGameObject().GetComponent<RectTransform>()->GetSize().x;
+    const float width = OwnSize().x;
     rows = CeilDiv(count, CountFitting(width, padding.Horizontal(), cellSize.x, spacing.x));
   }
   const float height = padding.Vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
@@ -48,7 +48,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 
 GridLayoutGroup::Cells GridLayoutGroup::CellCounts() {
   const int count = static_cast<int>(RectChildren().size());
-  const Vector2 size = GetGameObject().GetComponent<RectTransform>()->GetSize();
+  const Vector2 size = OwnSize();
   Cells cells{1, 1};
   if (constraint == Constraint::FixedColumnCount) {
     cells.columns = std::max(1, constraintCount);

@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 
 namespace tuvari {
+Vector2 LayoutGroup::OwnSize() { return GetGameObject().GetOrAddComponent<RectTransform>()->GetSize(); }
+
 void LayoutGroup::CollectChildren() {
   children_.clear();
   for (const auto& child : GetGameObject().Children()) {
@@ -24,7 +26,7 @@ float LayoutGroup::AlignmentOnAxis(Axis axis) const {
 }
 
 float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) {
-  const float available = Along(GetGameObject().GetComponent<RectTransform>()->GetSize(), axis);
+  const float available = Along(OwnSize(), axis);
   const float surplus = available - (requiredSpaceWithoutPadding + PaddingOn(axis));
   return LeadingPadding(axis) + surplus * AlignmentOnAxis(axis);
 }
@@ -49,7 +51,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos) 
 }
 
 void LayoutGroup::AppendLayoutInputs(Axis axis, std::vector<double>& out) {
-  const Vector2 own = GetGameObject().GetComponent<RectTransform>()->GetSize();
+  const Vector2 own = OwnSize();
   out.insert(out.end(), {own.x, own.y, padding.left, padding.right, padding.top, padding.bottom,
                          static_cast<double>(childAlignment)});
   AppendSettings(out);

@@ -30,6 +30,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   void AppendLayoutInputs(Axis axis, std::vector<double>& out) override;
 
  protected:
+  // The size of the group's own rectangle.
+  Vector2 OwnSize();
   // The children the group lays out, collected at the horizontal input pass.
   const std::vector<RectTransform*>& RectChildren() const { return children_; }
   void CollectChildren();

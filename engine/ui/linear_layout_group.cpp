@@ -66,7 +66,7 @@ void LinearLayoutGroup::SetChildrenAlongAxis(Axis axis) {
 // Across the main axis each child fills the inner size within its own limits,
 // aligned in it.
 void LinearLayoutGroup::SetChildrenAcross(Axis axis) {
-  const float size = Along(GetGameObject().GetComponent<RectTransform>()->GetSize(), axis);
+  const float size = Along(OwnSize(), axis);
   const float inner = size - PaddingOn(axis);
   for (RectTransform* child : RectChildren()) {
     const ChildSizes s = SizesOf(*child, axis);
@@ -85,7 +85,7 @@ void LinearLayoutGroup::SetChildrenAcross(Axis axis) {
 // there is, spare room shared by flexibility, or the block aligned when no
 // child is flexible.
 void LinearLayoutGroup::SetChildrenAlong(Axis axis) {
-  const float size = Along(GetGameObject().GetComponent<RectTransform>()->GetSize(), axis);
+  const float size = Along(OwnSize(), axis);
   float pos = LeadingPadding(axis);
   float perFlexible = 0;
   const float surplus = size - TotalPreferred(axis);

@@ -29,20 +29,20 @@ void Selectable::OnPointerUp(PointerEventData& data) {
   ApplyTransition();
 }
 
-void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-  ApplyTransition();
+Graphic* Selectable::GetTargetGraphic() const {
+  if (Graphic* g = targetGraphic.Get()) return g;
+  return GetComponent<Graphic>();
 }
 
 // A switched-off control shows its normal look and forgets a press.
 void Selectable::OnDisable() {
   pressed_ = false;
-  if (Graphic* g = targetGraphic.Get())
+  if (Graphic* g = GetTargetGraphic())
     g->SetTransitionTint(transition == Transition::ColorTint ? Scaled(colors.normalColor, colors.colorMultiplier) : Color::White());
 }
 
 void Selectable::ApplyTransition() {
-  if (Graphic* g = targetGraphic.Get()) g->SetTransitionTint(CurrentTint());
+  if (Graphic* g = GetTargetGraphic()) g->SetTransitionTint(CurrentTint());
 }
 
 }  // namespace tuvari

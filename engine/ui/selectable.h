@@ -29,6 +29,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   ColorBlock colors;
   // The graphic that shows the transition; the object's own graphic when unset.
   Handle<Graphic> targetGraphic;
+  Graphic* GetTargetGraphic() const;
 
   bool IsInteractable() const;
   // Held down by a pointer that has not been released.
@@ -40,7 +41,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnPointerUp(PointerEventData& data) override;
 
  protected:
-  void Awake() override;
   void OnEnable() override { ApplyTransition(); }
   void OnDisable() override;
   void LateUpdate() override { ApplyTransition(); }
