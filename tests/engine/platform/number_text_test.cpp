@@ -153,6 +153,28 @@ TEST(NumberTextTest, RoundingHelpers) {
   EXPECT_EQ(RoundToEvenInt32(static_cast<double>(0.15f * 30.0f)), 4);
 }
 
+// The compact K/M/B/T score texts are built from "N0"/"N3" and "0.##"/"0.###".
+std::string CompactScore(double v, const char* small, const char* kilo, const char* large) {
+  if (v < 1e3) return NumberText::Format(v, small);
+  if (v < 1e6) return NumberText::Format(v / 1e3, kilo) + "K";
+  if (v < 1e9) return NumberText::Format(v / 1e6, large) + "M";
+  if (v < 1e12) return NumberText::Format(v / 1e9, large) + "B";
+  return NumberText::Format(v / 1e12, large) + "T";
+}
+
+TEST(NumberTextTest, CompactScoreWorkedValues) {
+  const DoubleCase scores[] = {
+      {0, "", "0"},           {999, "", "999"},         {1000, "", "1K"},          {1500, "", "1.5K"},
+      {12345, "", "12.35K"},  {999999, "", "1000K"},    {1234567, "", "1.235M"},   {2147483647, "", "2.147B"},
+      {5e12, "", "5T"},       {-1500, "", "-1,500"},    {999.5, "", "1,000"},      {999999999, "", "1000M"},
+  };
+  for (const DoubleCase& c : scores) EXPECT_EQ(CompactScore(c.value, "N0", "0.##", "0.###"), c.expected) << c.value;
+  EXPECT_EQ(CompactScore(12.5, "N3", "0.###", "0.###"), "12.500");
+  EXPECT_EQ(CompactScore(1234.5678, "N3", "0.###", "0.###"), "1.235K");
+  EXPECT_EQ(CompactScore(static_cast<double>(12.7f), "N0", "0.##", "0.###"), "13");
+  EXPECT_EQ(CompactScore(static_cast<double>(-0.9f), "N0", "0.##", "0.###"), "-1");
+}
+
 TEST(TextFormatTest, CompositeItems) {
   EXPECT_EQ(FormatText("{0:00}HR {1:00}MIN", {27, 5}), "27HR 05MIN");
   EXPECT_EQ(FormatText("{0:00}HR {1:00}MIN", {100, 0}), "100HR 00MIN");

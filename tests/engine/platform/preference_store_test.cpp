@@ -32,6 +32,16 @@ bool LogMentions(const std::string& needle) {
   return false;
 }
 
+// Ends a forked writer even when an assertion leaves the test early.
+struct KillOnExit {
+  pid_t pid;
+  ~KillOnExit() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+};
+
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,22 +190,32 @@ TEST_F(PreferenceStoreTest, KillDuringSaveLeavesOldOrNewFile) {
     store->SetString("k", std::string(kLength, 'A'));
     ASSERT_TRUE(store->Save());
   }
-  std::string letters;
   for (int round = 0; round < 12; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(ready[0]);
       auto store = PreferenceStore::OpenFile(File());
       for (int i = 0;; ++i) {
         store->SetString("k", std::string(kLength, i % 2 == 0 ? 'B' : 'C'));
         store->SetInt("i", i);
         store->Save();
+        // After the first save the parent may kill at any moment.
+        if (i == 0 && write(ready[1], "r", 1) != 1) _exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
+    KillOnExit guard{child};
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 700));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    guard.pid = 0;
     ASSERT_TRUE(WIFSIGNALED(status));
 
     std::optional<JsonValue> document = Json::Parse(ReadFile(File()));
@@ -203,7 +223,7 @@ TEST_F(PreferenceStoreTest, KillDuringSaveLeavesOldOrNewFile) {
     std::string value = (*document)["strings"]["k"].get<std::string>();
     ASSERT_EQ(value.size(), kLength);
     EXPECT_EQ(value.find_first_not_of(value[0]), std::string::npos);
-    letters += value[0];
+    EXPECT_NE(value[0], 'A') << "the first save of the writer was lost";
     // Temporary files of the dead writer are cleared when the store opens.
     auto reopened = PreferenceStore::OpenFile(File());
     EXPECT_EQ(reopened->GetString("k").size(), kLength);
@@ -212,7 +232,6 @@ TEST_F(PreferenceStoreTest, KillDuringSaveLeavesOldOrNewFile) {
     }
   }
   EXPECT_TRUE(Log::History().empty());
-  EXPECT_NE(letters.find_first_of("BC"), std::string::npos) << "the writer never finished a save: " << letters;
 }
 
 TEST_F(PreferenceStoreTest, PlayerPrefsUsesTheInstalledStore) {

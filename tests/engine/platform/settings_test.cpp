@@ -87,7 +87,9 @@ TEST_F(SettingsTest, ProblemsAreWarnedByKeyNeverByValue) {
   for (const char* key : {"hmac_secret", "unknwon_key", "advert_test_mode", "legacy_save_key", "backend_public_key_pem"}) {
     EXPECT_FALSE(NeverLogged(key)) << key;
   }
-  for (const char* value : {"12345678", "tok-987", "leak-555", "yes-444", Settings::Defaults().legacySaveKey.c_str()}) {
+  const std::string defaultKey = Settings::Defaults().legacySaveKey;
+  for (const std::string& value : {std::string("12345678"), std::string("tok-987"), std::string("leak-555"),
+                                   std::string("yes-444"), defaultKey}) {
     EXPECT_TRUE(NeverLogged(value)) << value;
   }
 }
