@@ -58,6 +58,16 @@ bool LooksLikeHalf(const std::string& digits, size_t count) {
   return digits.find_first_not_of('0', count + 1) == std::string::npos;
 }
 
+// to_chars without a precision writes the shortest text that reads back as the same value.
+template <typename T>
+DecimalNumber ShortestOf(T value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  DecimalNumber number = FromScientific(buffer, result.ptr);
+  number.negative = std::signbit(value);
+  return number;
+}
+
 }  // namespace
 
 DecimalNumber DecimalNumber::FromDouble(double value, int significantDigits) {
@@ -73,21 +83,8 @@ DecimalNumber DecimalNumber::FromDouble(double value, int significantDigits) {
   return number;
 }
 
-DecimalNumber DecimalNumber::Shortest(double value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  DecimalNumber number = FromScientific(buffer, result.ptr);
-  number.negative = std::signbit(value);
-  return number;
-}
-
-DecimalNumber DecimalNumber::Shortest(float value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  DecimalNumber number = FromScientific(buffer, result.ptr);
-  number.negative = std::signbit(value);
-  return number;
-}
+DecimalNumber DecimalNumber::Shortest(double value) { return ShortestOf(value); }
+DecimalNumber DecimalNumber::Shortest(float value) { return ShortestOf(value); }
 
 DecimalNumber DecimalNumber::FromInteger(int64_t value) {
   // Negating through unsigned keeps INT64_MIN defined.
@@ -136,14 +133,6 @@ void DecimalNumber::RoundToDecimals(int decimals) {
     digits.clear();
     scale = 0;
     negative = false;
-    return;
-  }
-  if (keep == 0) {
-    // Only the carry can survive: 0.5 and above rounds to one unit of the last place.
-    bool up = digits[0] >= '5';
-    digits = up ? "1" : "";
-    scale = up ? scale + 1 : 0;
-    if (!up) negative = false;
     return;
   }
   RoundToSignificant(keep);

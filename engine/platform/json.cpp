@@ -82,6 +82,12 @@ std::optional<T> AsInteger(const JsonValue& node) {
   }
 }
 
+template <typename T>
+std::optional<T> ReadMember(const JsonValue& object, std::string_view key, std::optional<T> (*convert)(const JsonValue&)) {
+  const JsonValue* member = Json::Member(object, key);
+  return member ? convert(*member) : std::nullopt;
+}
+
 }  // namespace
 
 std::string Json::Write(const JsonValue& value) {
@@ -114,33 +120,22 @@ const JsonValue* Json::Member(const JsonValue& object, std::string_view key) {
 }
 
 std::optional<int32_t> Json::GetInt(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsInt(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsInt);
 }
-
 std::optional<int64_t> Json::GetInt64(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsInt64(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsInt64);
 }
-
 std::optional<double> Json::GetDouble(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsDouble(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsDouble);
 }
-
 std::optional<float> Json::GetFloat(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsFloat(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsFloat);
 }
-
 std::optional<bool> Json::GetBool(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsBool(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsBool);
 }
-
 std::optional<std::string> Json::GetString(const JsonValue& object, std::string_view key) {
-  const JsonValue* member = Member(object, key);
-  return member ? AsString(*member) : std::nullopt;
+  return ReadMember(object, key, &Json::AsString);
 }
 
 const JsonValue* Json::GetObject(const JsonValue& object, std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -47,23 +48,26 @@ std::optional<std::string> NonFinite(double value, const NumberFormatInfo& info)
   return std::nullopt;
 }
 
-// Shared by every type once the shortest digits and the exact (or
-// 15/7-digit) digits are known; `exact` marks integers.
-template <typename MakeShortest, typename MakeRounded>
-std::string FormatDecimal(std::string_view format, const NumberFormatInfo& info, int roundTripDigits,
-                          MakeShortest shortest, MakeRounded rounded, bool integer) {
+// How a value becomes decimal digits under each kind of format.
+struct DigitSource {
+  std::function<DecimalNumber()> shortest;        // "", "G", "R"
+  std::function<DecimalNumber()> forPatterns;     // "N", "F", "D" and custom patterns
+  std::function<DecimalNumber(int)> significant;  // "G<n>"
+  int exponentAfter;                              // digits before the general form uses E+XX
+};
+
+std::string FormatDigits(std::string_view format, const NumberFormatInfo& info, const DigitSource& source,
+                         bool integer) {
   std::optional<StandardFormat> standard = ParseStandard(format);
-  if (!standard) return WritePattern(rounded(), format, info);
+  if (!standard || (standard->kind == 'D' && !integer)) return WritePattern(source.forPatterns(), format, info);
   int precision = standard->precision;
   switch (standard->kind) {
     case 'N':
-    case 'F': {
-      int decimals = precision < 0 ? info.numberDecimalDigits : precision;
-      return WriteFixed(rounded(), decimals, standard->kind == 'N', info);
-    }
+    case 'F':
+      return WriteFixed(source.forPatterns(), precision < 0 ? info.numberDecimalDigits : precision,
+                        standard->kind == 'N', info);
     case 'D': {
-      if (!integer) break;
-      DecimalNumber number = rounded();
+      DecimalNumber number = source.forPatterns();
       std::string digits = number.IsZero() ? "0" : number.IntegerDigits();
       if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
       return (number.negative ? info.negativeSign : std::string()) + digits;
@@ -71,49 +75,50 @@ std::string FormatDecimal(std::string_view format, const NumberFormatInfo& info,
     default:
       break;
   }
-  if (standard->kind == 'G' && precision > 0) {
-    DecimalNumber number = rounded();
-    if (!integer) number = shortest(precision);
-    number.RoundToSignificant(precision);
-    return WriteGeneral(number, precision, info);
-  }
-  DecimalNumber number = shortest(-1);
-  int digits = static_cast<int>(number.digits.size());
-  return WriteGeneral(number, integer ? std::numeric_limits<int>::max() : std::max(digits, roundTripDigits), info);
+  if (precision > 0) return WriteGeneral(source.significant(precision), precision, info);
+  DecimalNumber number = source.shortest();
+  return WriteGeneral(number, std::max(static_cast<int>(number.digits.size()), source.exponentAfter), info);
+}
+
+// Floats and doubles differ only in their digit counts and shortest form.
+template <typename T>
+std::string FormatBinary(T value, std::string_view format, const NumberFormatInfo& info, int formatDigits,
+                         int roundTripDigits) {
+  if (auto text = NonFinite(value, info)) return *text;
+  DigitSource source{[value] { return DecimalNumber::Shortest(value); },
+                     [value, formatDigits] { return DecimalNumber::FromDouble(value, formatDigits); },
+                     [value](int count) { return DecimalNumber::FromDouble(value, count); }, roundTripDigits};
+  return FormatDigits(format, info, source, false);
+}
+
+// Integers are exact under every format.
+std::string FormatInteger(DecimalNumber exact, std::string_view format, const NumberFormatInfo& info) {
+  DigitSource source{[&exact] { return exact; }, [&exact] { return exact; },
+                     [&exact](int count) {
+                       DecimalNumber rounded = exact;
+                       rounded.RoundToSignificant(count);
+                       return rounded;
+                     },
+                     std::numeric_limits<int>::max()};
+  return FormatDigits(format, info, source, true);
 }
 
 }  // namespace
 
 std::string NumberText::Format(double value, std::string_view format, const NumberFormatInfo& info) {
-  if (auto text = NonFinite(value, info)) return *text;
-  return FormatDecimal(
-      format, info, kDoubleRoundTripDigits,
-      [value](int precision) {
-        return precision > 0 ? DecimalNumber::FromDouble(value, precision) : DecimalNumber::Shortest(value);
-      },
-      [value] { return DecimalNumber::FromDouble(value, kDoubleFormatDigits); }, false);
+  return FormatBinary(value, format, info, kDoubleFormatDigits, kDoubleRoundTripDigits);
 }
 
 std::string NumberText::Format(float value, std::string_view format, const NumberFormatInfo& info) {
-  if (auto text = NonFinite(value, info)) return *text;
-  return FormatDecimal(
-      format, info, kFloatRoundTripDigits,
-      [value](int precision) {
-        return precision > 0 ? DecimalNumber::FromDouble(value, precision) : DecimalNumber::Shortest(value);
-      },
-      [value] { return DecimalNumber::FromDouble(value, kFloatFormatDigits); }, false);
+  return FormatBinary(value, format, info, kFloatFormatDigits, kFloatRoundTripDigits);
 }
 
 std::string NumberText::FormatSigned(int64_t value, std::string_view format, const NumberFormatInfo& info) {
-  auto exact = [value] { return DecimalNumber::FromInteger(value); };
-  return FormatDecimal(
-      format, info, 0, [&](int) { return exact(); }, exact, true);
+  return FormatInteger(DecimalNumber::FromInteger(value), format, info);
 }
 
 std::string NumberText::FormatUnsigned(uint64_t value, std::string_view format, const NumberFormatInfo& info) {
-  auto exact = [value] { return DecimalNumber::FromUnsigned(value); };
-  return FormatDecimal(
-      format, info, 0, [&](int) { return exact(); }, exact, true);
+  return FormatInteger(DecimalNumber::FromUnsigned(value), format, info);
 }
 
 double RoundHalfToEven(double value) {
