@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "tests/engine/physics/physics_test_support.h"
+
+namespace tuvari::physics_test {
+namespace {
+
+using Triggers = PhysicsTest;
+
+// How the pipe is moved and what kind of body the bird has. The pipe is moved
+// by its transform every frame (as a tween does); it has no body, or a body of
+// the given type with gravity scale 0.
+struct PairCase {
+  const char* name;
+  RigidbodyType2D bird;
+  std::optional<RigidbodyType2D> pipeBody;
+  bool kinematicContacts;
+  bool fires;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+
+class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(TriggerPairs, ScriptedPipePassingTheBirdEntersOnceAndExitsOnce) {
+  const PairCase& c = GetParam();
+  GameObject* bird = MakeBody("Bird", {0, 0, 0}, c.bird, 0);
+  BodyOf(bird).SetKinematicContacts(c.kinematicContacts);
+  GameObject* pipe = MakeStatic("Pipe", {5, 0, 0}, "Pipe", true);
+  if (c.pipeBody) {
+    auto* body = pipe->AddComponent<Rigidbody2D>();
+    body->SetBodyType(*c.pipeBody);
+    body->SetGravityScale(0);
+  }
+  pipe->AddComponent<ScriptedMover>()->velocity = {-5, 0};
+  float enteredAt = 99;
+  pipe->GetComponent<ContactLog>()->onEnter = [&](Collider2D&) { enteredAt = PositionOf(pipe).x; };
+
+  engine.StepSeconds(2.5);  // from x 5 to x -7.5
+
+  if (!c.fires) {
+    EXPECT_EQ(LogOf(bird), Strings{});
+    EXPECT_EQ(LogOf(pipe), Strings{});
+    return;
+  }
+  EXPECT_EQ(LogOf(bird), (Strings{"enter Pipe", "exit Pipe"}));
+  EXPECT_EQ(LogOf(pipe), (Strings{"enter Player", "exit Player"}));
+  // Boxes of 1 touch once the centres are 1 apart (plus the physics skin).
+  EXPECT_LT(enteredAt, 1.03f);
+  EXPECT_GT(enteredAt, 0.89f);
+  EXPECT_EQ(PositionOf(bird), Vector3(0, 0, 0)) << "a trigger does not push";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, TriggerPairs,
+    ::testing::Values(PairCase{"DynamicBirdStaticPipe", RigidbodyType2D::Dynamic, std::nullopt, true, true},
+                      PairCase{"DynamicBirdKinematicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, true, true},
+                      PairCase{"DynamicBirdDynamicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Dynamic, true, true},
+                      PairCase{"KinematicBirdStaticPipe", RigidbodyType2D::Kinematic, std::nullopt, true, true},
+                      PairCase{"KinematicBirdKinematicPipe", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic, true, true},
+                      PairCase{"KinematicBirdWithoutKinematicContacts", RigidbodyType2D::Kinematic, std::nullopt, false, false},
+                      PairCase{"StaticBirdStaticPipe", RigidbodyType2D::Static, std::nullopt, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Triggers, StayingInsideSendsNoFurtherEnters) {
+  GameObject* bird = MakeBody("Bird", {0, 0, 0}, RigidbodyType2D::Dynamic, 0);
+  GameObject* zone = MakeStatic("Zone", {0.5f, 0, 0}, "NoJump", true);
+  engine.StepFrames(100);
+  EXPECT_EQ(LogOf(bird), Strings{"enter NoJump"});
+  EXPECT_EQ(LogOf(zone), Strings{"enter Player"});
+  EXPECT_TRUE(bird->GetComponent<Collider2D>()->IsTouching(*zone->GetComponent<Collider2D>()));
+}
+
+TEST_F(Triggers, AFallingBirdPassesAScoreGap) {
+  GameObject* bird = MakeBody("Bird", {0, 3, 0}, RigidbodyType2D::Dynamic, 8, "Player", false, {0.5f, 0.5f});
+  GameObject* gap = MakeStatic("Gap", {0, 0, 0}, "Score", true, {1, 2});
+  engine.StepSeconds(1);
+  EXPECT_EQ(LogOf(bird), (Strings{"enter Score", "exit Score"}));
+  EXPECT_EQ(LogOf(gap), (Strings{"enter Player", "exit Player"}));
+}
+
+TEST_F(Triggers, AColliderOnAChildReachesTheChildAndTheBodysObject) {
+  GameObject* bird = MakeObject("Bird", {0, 0, 0}, "Player");
+  auto* body = bird->AddComponent<Rigidbody2D>();
+  body->SetGravityScale(0);
+  bird->AddComponent<ContactLog>();
+  GameObject* hitbox = engine.CreateObject("Hitbox", bird);
+  hitbox->SetTag("PlayerHitbox");
+  hitbox->GetTransform().SetLocalPosition({0, 2, 0});
+  auto* box = AddBox(*hitbox, {1, 1}, false);
+  hitbox->AddComponent<ContactLog>();
+  EXPECT_EQ(box->GetAttachedRigidbody(), body);
+
+  GameObject* pipe = MakeStatic("Pipe", {0, 2, 0}, "Pipe", true);
+  engine.Step();
+  EXPECT_EQ(LogOf(hitbox), Strings{"enter Pipe"});
+  EXPECT_EQ(LogOf(bird), Strings{"enter Pipe"});
+  EXPECT_EQ(LogOf(pipe), Strings{"enter PlayerHitbox"}) << "the other party gets the collider's own object";
+}
+
+TEST_F(Triggers, ChildColliderFollowsItsMovingBody) {
+  GameObject* bird = MakeObject("Bird", {0, 0, 0}, "Player");
+  bird->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  GameObject* hitbox = engine.CreateObject("Hitbox", bird);
+  hitbox->GetTransform().SetLocalPosition({3, 0, 0});
+  AddBox(*hitbox, {1, 1}, false);
+  hitbox->AddComponent<ContactLog>();
+  GameObject* zone = MakeStatic("Zone", {3, 10, 0}, "Score", true);
+  BodyOf(bird).SetVelocity({0, 10});
+  engine.StepSeconds(1.2);
+  EXPECT_EQ(LogOf(hitbox), (Strings{"enter Score", "exit Score"}));
+  EXPECT_EQ(LogOf(zone), (Strings{"enter Untagged", "exit Untagged"}));
+  EXPECT_NEAR(PositionOf(bird).y, 12, 1e-3);
+}
+
+TEST_F(Triggers, BodiesOnAScriptedParentMoveWithIt) {
+  // Birds seated on a moving carrier (kinematic, moved through the parent's transform).
+  GameObject* carrier = MakeObject("Carrier", {-10, 0, 0}, "Untagged");
+  carrier->AddComponent<ScriptedMover>()->velocity = {5, 0};
+  GameObject* seated = engine.CreateObject("Seated", carrier);
+  seated->SetTag("Player");
+  seated->GetTransform().SetLocalPosition({1, 0, 0});
+  seated->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  AddBox(*seated, {1, 1}, false);
+  seated->AddComponent<ContactLog>();
+  GameObject* pipe = MakeStatic("Pipe", {0, 0, 0}, "Pipe", true);
+
+  engine.StepSeconds(1);
+  EXPECT_NEAR(PositionOf(seated).x, -4, 1e-3);
+  EXPECT_NEAR(BodyOf(seated).GetPosition().x, -4.1f, 1e-3) << "the body was placed before the last step";
+  EXPECT_EQ(LogOf(seated), Strings{});
+  engine.StepSeconds(0.7);
+  EXPECT_EQ(LogOf(seated), Strings{"enter Pipe"});
+  EXPECT_EQ(LogOf(pipe), Strings{"enter Player"});
+}
+
+}  // namespace
+}  // namespace tuvari::physics_test
