@@ -164,8 +164,8 @@ void Collider2D::DestroyShape() {
     system_->World().DestroyBody(ownBody_);
     ownBody_ = nullptr;
   }
+  // attached_ stays: exits still on their way go to the body's object too.
   built_ = false;
-  attached_.Reset();
   builtPolygon_.clear();
 }
 

@@ -141,9 +141,13 @@ void Rigidbody2D::PushPose() {
   }
   stepStartPosition_ = FromB2(body_->GetPosition());
   stepStartAngle_ = body_->GetAngle();
+  pushed_ = true;
 }
 
 void Rigidbody2D::PullPose() {
+  // A body that came into the world after the push has no start pose to compare with.
+  if (!pushed_) return;
+  pushed_ = false;
   const Vector2 position = FromB2(body_->GetPosition());
   const float angle = body_->GetAngle();
   const bool moved = position != stepStartPosition_;

@@ -125,6 +125,7 @@ class Rigidbody2D : public Component {
   // The body's own pose just before the step.
   Vector2 stepStartPosition_;
   float stepStartAngle_ = 0;  // radians
+  bool pushed_ = false;
 };
 
 }  // namespace tuvari

@@ -137,5 +137,39 @@ TEST_F(Triggers, BodiesOnAScriptedParentMoveWithIt) {
   EXPECT_EQ(LogOf(pipe), Strings{"enter Player"});
 }
 
+// As a computer bird does on a pipe: it destroys itself, and something new is made.
+TEST_F(Triggers, AHandlerDestroyingItsObjectAndMakingBodiesLeavesTheOthersConsistent) {
+  GameObject* pipe = MakeStatic("Pipe", {0, 0, 0}, "Pipe", true);
+  GameObject* gap = MakeStatic("Gap", {0.3f, 0, 0}, "Score", true);
+  GameObject* bird = MakeBody("Bird", {0.1f, 0, 0}, RigidbodyType2D::Dynamic, 0);
+  GameObject* ghost = nullptr;
+  bird->GetComponent<ContactLog>()->onEnter = [&](Collider2D& other) {
+    if (!other.CompareTag("Pipe")) return;
+    engine.Destroy(bird);
+    ghost = MakeBody("Ghost", {20, 0, 0}, RigidbodyType2D::Dynamic, 1, "Ghost");
+  };
+  engine.StepFrames(3);
+  // Both were told of the bird, and both were told it left.
+  EXPECT_EQ(LogOf(pipe), (Strings{"enter Player", "exit Player"}));
+  EXPECT_EQ(LogOf(gap), (Strings{"enter Player", "exit Player"}));
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_LT(PositionOf(ghost).y, 0.0f) << "a body made inside a handler simulates from the next step";
+}
+
+TEST_F(Triggers, ExitsOfAChildColliderSwitchedOffInAHandlerReachTheBodyToo) {
+  GameObject* bird = MakeObject("Bird", {0, 0, 0}, "Player");
+  bird->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  GameObject* hitbox = engine.CreateObject("Hitbox", bird);
+  auto* box = AddBox(*hitbox, {1, 1}, false);
+  auto* log = bird->AddComponent<ContactLog>();
+  log->onEnter = [&](Collider2D& other) {
+    if (other.CompareTag("Finish")) box->SetEnabled(false);
+  };
+  GameObject* finish = MakeStatic("Finish", {0, 0, 0}, "Finish", true);
+  engine.Step();
+  EXPECT_EQ(log->entries, (Strings{"enter Finish", "exit Finish"}));
+  EXPECT_EQ(LogOf(finish), (Strings{"enter Untagged", "exit Untagged"}));
+}
+
 }  // namespace
 }  // namespace tuvari::physics_test
