@@ -82,6 +82,7 @@ class Component : public Object {
   bool enableHookCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool started_ = false;
   bool startQueued_ = false;
+  bool inBuild_ = false;      // added during a build; wakes at its end
   bool removed_ = false;      // destroyed on its own (not with its object): no longer found
   bool pendingFree_ = false;  // memory released at this frame's flush
 };

@@ -60,6 +60,7 @@ Engine::~Engine() {
 
 void Engine::Step() {
   CurrentScope scope(this);
+  inFrame_ = true;
   const double real = clock_->NextFrameSeconds();
   time_.unscaledDeltaTime = static_cast<float>(real);
   time_.realTime += real;
@@ -82,6 +83,7 @@ void Engine::Step() {
   lifecycle_->FlushDestroys();
   scenes_->RunActivationStage();
   ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
+  inFrame_ = false;
 }
 
 template <class Fn>

@@ -57,6 +57,8 @@ class Engine {
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }
   Clock& GetClock() { return *clock_; }
+  // True while Step runs a frame.
+  bool IsInFrame() const { return inFrame_; }
   const ScreenState& GetScreen() const { return screen_; }
   void SetScreenSize(int width, int height) {
     screen_.width = width;
@@ -158,6 +160,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::deque<std::function<void()>> posted_;
+  bool inFrame_ = false;
   bool hasFocus_ = false;
   bool quitRequested_ = false;
 };

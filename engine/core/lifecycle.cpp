@@ -24,7 +24,10 @@ void Lifecycle::EndBuild() {
   if (--buildDepth_ > 0) return;
   std::vector<GameObject*> built = std::move(builtObjects_);
   builtObjects_.clear();
+  std::vector<Component*> loose = std::move(builtComponents_);
+  builtComponents_.clear();
   for (GameObject* o : built) o->inBuild_ = false;
+  for (Component* c : loose) c->inBuild_ = false;
   // Wake from each build root down, so a parent's components wake before its children's.
   std::vector<GameObject*> roots;
   for (GameObject* o : built) {
@@ -33,6 +36,8 @@ void Lifecycle::EndBuild() {
   }
   for (GameObject* root : roots)
     if (root->IsAlive()) RefreshTree(*root);
+  for (Component* c : loose)
+    if (c->IsAlive()) RefreshComponent(*c);
 }
 
 void Lifecycle::OnObjectCreated(GameObject& object) {
@@ -44,12 +49,16 @@ void Lifecycle::OnObjectCreated(GameObject& object) {
 
 void Lifecycle::OnComponentAttached(Component& component) {
   registry_.push_back(&component);
+  if (buildDepth_ > 0 && !component.gameObject_->inBuild_) {
+    component.inBuild_ = true;
+    builtComponents_.push_back(&component);
+  }
   RefreshComponent(component);
 }
 
 void Lifecycle::RefreshComponent(Component& c) {
   GameObject& object = *c.gameObject_;
-  if (object.inBuild_ || !c.IsAlive()) return;
+  if (object.inBuild_ || c.inBuild_ || !c.IsAlive()) return;
   if (!c.awoken_ && object.ActiveInHierarchy()) {
     c.awoken_ = true;
     CallSafely(c, &Component::Awake);

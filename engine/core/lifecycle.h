@@ -78,6 +78,7 @@ class Lifecycle {
   Engine& engine_;
   int buildDepth_ = 0;
   std::vector<GameObject*> builtObjects_;
+  std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> objectQueue_;

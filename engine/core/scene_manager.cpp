@@ -52,7 +52,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   if (!CheckIndex(buildIndex, std::to_string(buildIndex))) return nullptr;
   auto operation = std::make_shared<AsyncOperation>();
   operation->started_ = true;
-  pending_.push_back({buildIndex, operation, engine_.GetTime().frameCount});
+  // Asked between frames, the coming frame counts as the asking one.
+  long long frame = engine_.GetTime().frameCount + (engine_.IsInFrame() ? 0 : 1);
+  pending_.push_back({buildIndex, operation, frame});
   return operation;
 }
 
