@@ -15,7 +15,7 @@
 
 namespace tuvari {
 namespace {
-// The physics engine's friction default for this engine's colliders; no bounce.
+// Friction of every collider (the usual 2D default of the engine this mirrors); no bounce.
 constexpr float kFriction = 0.4f;
 }  // namespace
 

@@ -137,6 +137,57 @@ TEST_F(Triggers, BodiesOnAScriptedParentMoveWithIt) {
   EXPECT_EQ(LogOf(pipe), Strings{"enter Player"});
 }
 
+// A pipe pair as the spawners place them: a root slid by its transform, two
+// "Pipe" halves and a "Score" gap as child colliders without bodies.
+struct PipePairCase {
+  const char* name;
+  float birdY;
+  bool pipesSwitchedOff;  // god mode strips the halves' colliders
+  Strings expected;
+};
+
+void PrintTo(const PipePairCase& c, std::ostream* out) { *out << c.name; }
+
+class PipePair : public PhysicsTest, public ::testing::WithParamInterface<PipePairCase> {
+ protected:
+  GameObject* MakePair(Vector3 position) {
+    GameObject* pair = MakeObject("Pipes", position, "Untagged");
+    struct Part {
+      const char* name;
+      const char* tag;
+      Vector2 at, size;
+    };
+    for (const Part& part : {Part{"Top", "Pipe", {0, 3}, {1, 4}}, Part{"Bottom", "Pipe", {0, -3}, {1, 4}},
+                             Part{"Gap", "Score", {0, 0}, {0.5f, 2}}}) {
+      GameObject* child = engine.CreateObject(part.name, pair);
+      child->SetTag(part.tag);
+      child->GetTransform().SetLocalPosition(part.at);
+      AddBox(*child, part.size, true);
+    }
+    pair->AddComponent<ScriptedMover>()->velocity = {-5, 0};
+    return pair;
+  }
+};
+
+TEST_P(PipePair, ABirdHoveringInThePairsPathMeetsWhatItsHeightGivesOnce) {
+  const PipePairCase& c = GetParam();
+  GameObject* bird = MakeBody("Bird", {0, c.birdY, 0}, RigidbodyType2D::Dynamic, 0, "Player", false, {0.8f, 0.8f});
+  GameObject* pair = MakePair({5, 0, 0});
+  if (c.pipesSwitchedOff)
+    for (Collider2D* collider : pair->GetComponentsInChildren<Collider2D>())
+      if (collider->CompareTag("Pipe")) collider->SetEnabled(false);
+  engine.StepSeconds(2.5);
+  EXPECT_EQ(LogOf(bird), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, PipePair,
+    ::testing::Values(PipePairCase{"ThroughTheGap", 0, false, {"enter Score", "exit Score"}},
+                      PipePairCase{"IntoTheTopHalf", 1.5f, false, {"enter Pipe", "exit Pipe"}},
+                      PipePairCase{"GapEdgeAndBottomHalf", -0.9f, false, {"enter Pipe", "enter Score", "exit Score", "exit Pipe"}},
+                      PipePairCase{"GodMode", 1.5f, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // As a computer bird does on a pipe: it destroys itself, and something new is made.
 TEST_F(Triggers, AHandlerDestroyingItsObjectAndMakingBodiesLeavesTheOthersConsistent) {
   GameObject* pipe = MakeStatic("Pipe", {0, 0, 0}, "Pipe", true);
