@@ -23,8 +23,8 @@ struct ContactPoint2D {
 struct Collision2D {
   Collider2D* collider = nullptr;          // the other party's collider
   Collider2D* otherCollider = nullptr;     // this side's own collider
-  Rigidbody2D* rigidbody = nullptr;        // the other party's body; null when it is static
-  Rigidbody2D* otherRigidbody = nullptr;   // this side's body; null when it is static
+  Rigidbody2D* rigidbody = nullptr;        // the other party's body; null for a collider without one
+  Rigidbody2D* otherRigidbody = nullptr;   // this side's body; null for a collider without one
   Vector2 relativeVelocity;                // the other's velocity minus this side's, at first touch
   std::vector<ContactPoint2D> contacts;
 

@@ -66,7 +66,8 @@ void ContactTracker::Remove(const Collider2D& collider) {
 }
 
 void ContactTracker::Forget(const Collider2D& collider) {
-  std::erase_if(touching_, [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; });
+  std::erase_if(touching_,
+                [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; });
   std::erase_if(pendingExits_, [&](const Event& e) { return e.pair.a == &collider || e.pair.b == &collider; });
 }
 
@@ -127,7 +128,8 @@ Collision2D ContactTracker::MakeCollision(Collider2D& self, Collider2D& other) c
   const Vector2 theirs = selfFirst ? start->secondVelocity : start->firstVelocity;
   c.relativeVelocity = theirs - own;
   const Vector2 normal = selfFirst ? -start->normal : start->normal;
-  for (size_t i = 0; i < start->points.size(); ++i) c.contacts.push_back({start->points[i], normal, start->separations[i]});
+  for (size_t i = 0; i < start->points.size(); ++i)
+    c.contacts.push_back({start->points[i], normal, start->separations[i]});
   return c;
 }
 

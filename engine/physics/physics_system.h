@@ -25,8 +25,8 @@ class LayerFilter;
 //      (poses moved by scripts or tweens are pushed, shapes rebuilt when changed);
 //   2. one world step of the fixed step's length (gravity (0, -9.81) by default);
 //   3. moving bodies write their poses back to their transforms;
-//   4. the contacts found are compared with the previous step's, and trigger
-//      exits, trigger enters and collision enters are sent, in that order.
+//   4. the contacts found are compared with the previous step's: trigger exits
+//      are sent first, then trigger and collision enters (in contact order).
 // The world is never locked while game code runs: contacts are only recorded
 // during the world step and delivered after it.
 class PhysicsSystem final : public EngineSystem {

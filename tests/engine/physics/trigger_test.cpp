@@ -56,13 +56,14 @@ TEST_P(TriggerPairs, ScriptedPipePassingTheBirdEntersOnceAndExitsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, TriggerPairs,
-    ::testing::Values(PairCase{"DynamicBirdStaticPipe", RigidbodyType2D::Dynamic, std::nullopt, true, true},
-                      PairCase{"DynamicBirdKinematicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, true, true},
-                      PairCase{"DynamicBirdDynamicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Dynamic, true, true},
-                      PairCase{"KinematicBirdStaticPipe", RigidbodyType2D::Kinematic, std::nullopt, true, true},
-                      PairCase{"KinematicBirdKinematicPipe", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic, true, true},
-                      PairCase{"KinematicBirdWithoutKinematicContacts", RigidbodyType2D::Kinematic, std::nullopt, false, false},
-                      PairCase{"StaticBirdStaticPipe", RigidbodyType2D::Static, std::nullopt, true, false}),
+    ::testing::Values(
+        PairCase{"DynamicBirdStaticPipe", RigidbodyType2D::Dynamic, std::nullopt, true, true},
+        PairCase{"DynamicBirdKinematicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, true, true},
+        PairCase{"DynamicBirdDynamicPipe", RigidbodyType2D::Dynamic, RigidbodyType2D::Dynamic, true, true},
+        PairCase{"KinematicBirdStaticPipe", RigidbodyType2D::Kinematic, std::nullopt, true, true},
+        PairCase{"KinematicBirdKinematicPipe", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic, true, true},
+        PairCase{"KinematicBirdWithoutKinematicContacts", RigidbodyType2D::Kinematic, std::nullopt, false, false},
+        PairCase{"StaticBirdStaticPipe", RigidbodyType2D::Static, std::nullopt, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Triggers, StayingInsideSendsNoFurtherEnters) {
@@ -180,13 +181,15 @@ TEST_P(PipePair, ABirdHoveringInThePairsPathMeetsWhatItsHeightGivesOnce) {
   EXPECT_EQ(LogOf(bird), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, PipePair,
-    ::testing::Values(PipePairCase{"ThroughTheGap", 0, false, {"enter Score", "exit Score"}},
-                      PipePairCase{"IntoTheTopHalf", 1.5f, false, {"enter Pipe", "exit Pipe"}},
-                      PipePairCase{"GapEdgeAndBottomHalf", -0.9f, false, {"enter Pipe", "enter Score", "exit Score", "exit Pipe"}},
-                      PipePairCase{"GodMode", 1.5f, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights, PipePair,
+                         ::testing::Values(PipePairCase{"ThroughTheGap", 0, false, {"enter Score", "exit Score"}},
+                                           PipePairCase{"IntoTheTopHalf", 1.5f, false, {"enter Pipe", "exit Pipe"}},
+                                           PipePairCase{"GapEdgeAndBottomHalf",
+                                                        -0.9f,
+                                                        false,
+                                                        {"enter Pipe", "enter Score", "exit Score", "exit Pipe"}},
+                                           PipePairCase{"GodMode", 1.5f, true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // As a computer bird does on a pipe: it destroys itself, and something new is made.
 TEST_F(Triggers, AHandlerDestroyingItsObjectAndMakingBodiesLeavesTheOthersConsistent) {
