@@ -1,6 +1,8 @@
 #include "engine/platform/guid.h"
 
-#include "engine/platform/secure_random.h"
+#include <openssl/rand.h>
+
+#include <stdexcept>
 
 namespace tuvari {
 namespace {
@@ -20,7 +22,8 @@ int HexValue(char c) {
 
 Guid Guid::NewGuid() {
   std::array<uint8_t, 16> bytes{};
-  SecureRandom::Fill(bytes.data(), bytes.size());
+  // The system's secure random source; a failing source is an error, never a weak id.
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) throw std::runtime_error("secure random source failed");
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   return Guid(bytes);

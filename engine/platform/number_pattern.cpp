@@ -72,7 +72,7 @@ PatternShape Analyse(std::string_view pattern) {
 
 }  // namespace
 
-std::string WriteFixed(DecimalNumber number, int decimals, bool groups, const NumberFormatInfo& info) {
+std::string WriteFixedNumber(DecimalNumber number, int decimals, bool groups, const NumberFormatInfo& info) {
   number.RoundToDecimals(decimals);
   std::string out;
   if (number.negative) out += info.negativeSign;
@@ -92,7 +92,7 @@ std::string WriteFixed(DecimalNumber number, int decimals, bool groups, const Nu
   return out;
 }
 
-std::string WriteGeneral(const DecimalNumber& number, int maxDigits, const NumberFormatInfo& info) {
+std::string WriteGeneralNumber(const DecimalNumber& number, int maxDigits, const NumberFormatInfo& info) {
   std::string out;
   if (number.negative) out += info.negativeSign;
   if (number.IsZero()) return out + "0";
@@ -116,7 +116,7 @@ std::string WriteGeneral(const DecimalNumber& number, int maxDigits, const Numbe
   return out;
 }
 
-std::string WritePattern(DecimalNumber number, std::string_view pattern, const NumberFormatInfo& info) {
+std::string WriteNumberPattern(DecimalNumber number, std::string_view pattern, const NumberFormatInfo& info) {
   PatternShape shape = Analyse(pattern);
   number.RoundToDecimals(shape.decimalPlaces);
   std::string integer = number.IntegerDigits();

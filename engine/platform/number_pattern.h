@@ -8,11 +8,11 @@
 namespace tuvari {
 
 // Writes a decimal with exactly `decimals` places, with or without groups of three.
-std::string WriteFixed(DecimalNumber number, int decimals, bool groups, const NumberFormatInfo& info);
+std::string WriteFixedNumber(DecimalNumber number, int decimals, bool groups, const NumberFormatInfo& info);
 // Writes a decimal in the general form: plain digits, or d.dddE+XX when the
 // decimal exponent lies beyond `maxDigits` or below -4.
-std::string WriteGeneral(const DecimalNumber& number, int maxDigits, const NumberFormatInfo& info);
+std::string WriteGeneralNumber(const DecimalNumber& number, int maxDigits, const NumberFormatInfo& info);
 // Writes a decimal under a custom pattern ("0.##", "00", "#,##0.00", ...).
-std::string WritePattern(DecimalNumber number, std::string_view pattern, const NumberFormatInfo& info);
+std::string WriteNumberPattern(DecimalNumber number, std::string_view pattern, const NumberFormatInfo& info);
 
 }  // namespace tuvari

@@ -59,12 +59,12 @@ struct DigitSource {
 std::string FormatDigits(std::string_view format, const NumberFormatInfo& info, const DigitSource& source,
                          bool integer) {
   std::optional<StandardFormat> standard = ParseStandard(format);
-  if (!standard || (standard->kind == 'D' && !integer)) return WritePattern(source.forPatterns(), format, info);
+  if (!standard || (standard->kind == 'D' && !integer)) return WriteNumberPattern(source.forPatterns(), format, info);
   int precision = standard->precision;
   switch (standard->kind) {
     case 'N':
     case 'F':
-      return WriteFixed(source.forPatterns(), precision < 0 ? info.numberDecimalDigits : precision,
+      return WriteFixedNumber(source.forPatterns(), precision < 0 ? info.numberDecimalDigits : precision,
                         standard->kind == 'N', info);
     case 'D': {
       DecimalNumber number = source.forPatterns();
@@ -75,9 +75,9 @@ std::string FormatDigits(std::string_view format, const NumberFormatInfo& info, 
     default:
       break;
   }
-  if (precision > 0) return WriteGeneral(source.significant(precision), precision, info);
+  if (precision > 0) return WriteGeneralNumber(source.significant(precision), precision, info);
   DecimalNumber number = source.shortest();
-  return WriteGeneral(number, std::max(static_cast<int>(number.digits.size()), source.exponentAfter), info);
+  return WriteGeneralNumber(number, std::max(static_cast<int>(number.digits.size()), source.exponentAfter), info);
 }
 
 // Floats and doubles differ only in their digit counts and shortest form.

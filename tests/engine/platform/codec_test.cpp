@@ -7,6 +7,9 @@
 namespace tuvari {
 namespace {
 
+Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
 TEST(Base64Test, EncodesTheStandardVectors) {
   const struct {
     const char* plain;
