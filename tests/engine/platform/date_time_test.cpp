@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "engine/platform/wall_clock.h"
 
 namespace tuvari {
@@ -61,7 +64,33 @@ TEST(DateTimeTest, CultureGeneralForms) {
   }
 }
 
+// Puts the locale variables back as they were.
+class LocaleVariables {
+ public:
+  LocaleVariables() {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~LocaleVariables() {
+    for (size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i]) {
+        setenv(kNames[i], saved_[i]->c_str(), 1);
+      } else {
+        unsetenv(kNames[i]);
+      }
+    }
+    CultureInfo::SetCurrentName("");
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_TIME", "LANG"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
 TEST(DateTimeTest, CurrentCultureFollowsTheLocaleVariables) {
+  LocaleVariables restore;
   setenv("LC_ALL", "", 1);
   setenv("LC_TIME", "de_DE.UTF-8", 1);
   setenv("LANG", "en_US.UTF-8", 1);
