@@ -68,7 +68,7 @@ void Engine::Step() {
   time_.gameTime += time_.deltaTime;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->OnInputStage();
+  ForEachSystem([](EngineSystem& s) { s.OnInputStage(); });
   lifecycle_->RunStarts();
   RunFixedSteps();
   lifecycle_->RunStarts();
@@ -76,14 +76,20 @@ void Engine::Step() {
   routines_->RunFrameStage();
   RunPosted();
   invokes_->RunStage();
-  for (auto& s : systems_) s->OnTweenStage();
+  ForEachSystem([](EngineSystem& s) { s.OnTweenStage(); });
   lifecycle_->RunLateUpdate();
-  for (auto& s : systems_) s->OnRenderStage();
+  ForEachSystem([](EngineSystem& s) { s.OnRenderStage(); });
   routines_->RunEndOfFrameStage();
   lifecycle_->FlushDestroys();
   scenes_->RunActivationStage();
-  for (auto& s : systems_) s->OnFrameEnd();
+  ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
   inFrame_ = false;
+}
+
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+  // By index: a stage may add a system (one added on first use), which grows the list.
+  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
 }
 
 void Engine::RunFixedSteps() {
@@ -94,7 +100,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     lifecycle_->RunFixedUpdate();
-    for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
+    ForEachSystem([this](EngineSystem& s) { s.OnFixedStep(time_.fixedDeltaTime); });
     routines_->RunFixedStage();
     time_.inFixedStep = false;
   }

@@ -1,6 +1,7 @@
 #include "engine/platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace tuvari {
@@ -13,6 +14,8 @@ struct LogState {
     int id;
     Log::Listener listener;
   };
+  // Recursive: a listener may itself write a line.
+  std::recursive_mutex mutex;
   std::vector<Entry> listeners;
   int nextId = 1;
   Log::Sink sink = Log::Sink::StdErr;
@@ -44,39 +47,70 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
   Write(LogType::Exception, message, stackTrace);
 }
 
+const char* Log::TypeName(LogType type) {
+  switch (type) {
+    case LogType::Info: return "Info";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Exception: return "Exception";
+  }
+  return "Info";
+}
+
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
   LogState& state = State();
   LogMessage line{std::string(message), std::string(stackTrace), type};
-  if (state.sink != Sink::None) {
-    std::FILE* out = state.sink == Sink::StdOut ? stdout : stderr;
-    std::fprintf(out, "%s%s\n", Prefix(type), line.message.c_str());
-    std::fflush(out);
+  std::vector<LogState::Entry> listeners;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.sink != Sink::None) {
+      std::FILE* out = state.sink == Sink::StdOut ? stdout : stderr;
+      std::fprintf(out, "%s%s\n", Prefix(type), line.message.c_str());
+      if (!line.stackTrace.empty()) std::fprintf(out, "%s\n", line.stackTrace.c_str());
+      std::fflush(out);
+    }
+    if (state.historyEnabled) {
+      // Bounded so a long window session does not grow without end.
+      if (state.history.size() >= kHistoryCap) {
+        state.history.erase(state.history.begin(), state.history.begin() + kHistoryCap / 2);
+      }
+      state.history.push_back(line);
+    }
+    // Listeners may add or remove listeners; they run on a copy.
+    listeners = state.listeners;
   }
-  if (state.historyEnabled) {
-    // Bounded so a long window session does not grow without end.
-    if (state.history.size() >= kHistoryCap) state.history.erase(state.history.begin(), state.history.begin() + kHistoryCap / 2);
-    state.history.push_back(line);
-  }
-  // Listeners may add or remove listeners; iterate over a copy.
-  auto listeners = state.listeners;
   for (auto& entry : listeners) entry.listener(line);
 }
 
 int Log::AddListener(Listener listener) {
   LogState& state = State();
+  std::lock_guard lock(state.mutex);
   int id = state.nextId++;
   state.listeners.push_back({id, std::move(listener)});
   return id;
 }
 
 void Log::RemoveListener(int id) {
-  auto& list = State().listeners;
-  std::erase_if(list, [id](const LogState::Entry& e) { return e.id == id; });
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  std::erase_if(state.listeners, [id](const LogState::Entry& e) { return e.id == id; });
 }
 
-void Log::SetSink(Sink sink) { State().sink = sink; }
+void Log::SetSink(Sink sink) {
+  std::lock_guard lock(State().mutex);
+  State().sink = sink;
+}
+
 const std::vector<LogMessage>& Log::History() { return State().history; }
-void Log::ClearHistory() { State().history.clear(); }
-void Log::SetHistoryEnabled(bool enabled) { State().historyEnabled = enabled; }
+
+void Log::ClearHistory() {
+  std::lock_guard lock(State().mutex);
+  State().history.clear();
+}
+
+void Log::SetHistoryEnabled(bool enabled) {
+  std::lock_guard lock(State().mutex);
+  State().historyEnabled = enabled;
+}
 
 }  // namespace tuvari

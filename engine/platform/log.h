@@ -17,7 +17,9 @@ struct LogMessage {
 };
 
 // The process log. Every line goes to the configured stream (standard error by
-// default, standard output in headless runs) and to every subscriber.
+// default, standard output in headless runs) and to every subscriber of the
+// message-received notification (the in-game console, the remote log hook).
+// Lines may come from any thread; subscribers run on the writing thread.
 // The platform layer itself never logs identity data, payloads or secrets.
 class Log {
  public:
@@ -28,8 +30,11 @@ class Log {
   static void Error(std::string_view message);
   static void Exception(std::string_view message, std::string_view stackTrace = {});
   static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+  // "Info", "Warning", "Error" or "Exception".
+  static const char* TypeName(LogType type);
 
-  // Subscribes to every line; the id removes the listener again.
+  // Subscribes to the message-received notification (message, stack trace,
+  // kind) of every line; the id removes the listener again.
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 

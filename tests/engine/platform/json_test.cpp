@@ -1,0 +1,114 @@
+#include "engine/platform/json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tuvari {
+namespace {
+
+TEST(JsonWriteTest, CompactInsertionOrderedText) {
+  JsonValue profile = JsonValue::object();
+  profile["_SaveVesrion"] = 0;
+  profile["_Feathers"] = static_cast<double>(1.99f);
+  profile["_Energy"] = static_cast<double>(100.0f);
+  profile["_WalletID"] = "";
+  profile["_Streaks"] = {false, true};
+  profile["_NextReset"] = "01/01/0001 00:00:00";
+  profile["nested"] = {{"b", 1}, {"a", -2.5}};
+  EXPECT_EQ(Json::Write(profile),
+            "{\"_SaveVesrion\":0,\"_Feathers\":1.9900000095367432,\"_Energy\":100,\"_WalletID\":\"\","
+            "\"_Streaks\":[false,true],\"_NextReset\":\"01/01/0001 00:00:00\",\"nested\":{\"b\":1,\"a\":-2.5}}");
+}
+
+TEST(JsonWriteTest, NumbersAndTexts) {
+  const struct {
+    JsonValue value;
+    const char* text;
+  } cases[] = {
+      {JsonValue(12.0), "12"},
+      {JsonValue(-0.5), "-0.5"},
+      {JsonValue(1e20), "1E+20"},
+      {JsonValue(std::numeric_limits<double>::quiet_NaN()), "null"},
+      {JsonValue(std::numeric_limits<double>::infinity()), "null"},
+      {JsonValue(std::numeric_limits<uint64_t>::max()), "18446744073709551615"},
+      {JsonValue(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+      {JsonValue("q\"b\\n\n\t\x01"), "\"q\\\"b\\\\n\\n\\t\\u0001\""},
+      {JsonValue("caf\xC3\xA9"), "\"caf\xC3\xA9\""},
+      {JsonValue("bad\xFF"), "\"bad\xEF\xBF\xBD\""},
+      {JsonValue(nullptr), "null"},
+      {JsonValue::array(), "[]"},
+      {JsonValue::object(), "{}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text);
+}
+
+TEST(JsonWriteTest, WrittenNumbersReadBackExactly) {
+  for (double value : {0.1 + 0.2, static_cast<double>(1.99f), 1e-300, 123456.789, -7.0}) {
+    std::optional<JsonValue> back = Json::Parse(Json::Write(JsonValue(value)));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(Json::AsDouble(*back), value);
+  }
+  EXPECT_EQ(static_cast<float>(*Json::AsDouble(*Json::Parse(Json::Write(JsonValue(static_cast<double>(1.99f)))))),
+            1.99f);
+}
+
+TEST(JsonParseTest, ReportsFailureWithoutThrowing) {
+  for (const char* text : {"", "{", "[1,]", "{'a':1}", "{\"a\":1} x", "nan", "\"\xFF\"", "// c\n1"}) {
+    EXPECT_FALSE(Json::Parse(text).has_value()) << text;
+  }
+  EXPECT_TRUE(Json::Parse(" {\"a\":[1,2]} ").has_value());
+  EXPECT_EQ(Json::Parse("[3]")->at(0), 3);
+}
+
+TEST(JsonParseTest, RefusesDeepNesting) {
+  auto nested = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+  EXPECT_TRUE(Json::Parse(nested(200)).has_value());
+  EXPECT_FALSE(Json::Parse(nested(Json::kMaxDepth + 10)).has_value());
+  EXPECT_FALSE(Json::Parse(nested(100000)).has_value());
+}
+
+// Absent, null or wrong-typed members read as absent; numbers to int truncate and saturate.
+TEST(JsonReadTest, TypeTolerance) {
+  JsonValue doc = *Json::Parse(
+      R"({"i":12.7,"n":-0.9,"big":1e20,"neg":-1e20,"u":18446744073709551615,"whole":7,"s":"12","b":true,)"
+      R"("nul":null,"arr":[1],"obj":{"x":1},"f":1e300,"text":"hi"})");
+  const struct {
+    const char* key;
+    std::optional<int32_t> asInt;
+  } ints[] = {
+      {"i", 12}, {"n", 0}, {"big", INT32_MAX}, {"neg", INT32_MIN}, {"u", INT32_MAX}, {"whole", 7},
+      {"s", std::nullopt}, {"b", std::nullopt}, {"nul", std::nullopt}, {"arr", std::nullopt}, {"obj", std::nullopt},
+      {"missing", std::nullopt},
+  };
+  for (const auto& c : ints) EXPECT_EQ(Json::GetInt(doc, c.key), c.asInt) << c.key;
+  EXPECT_EQ(Json::GetInt64(doc, "big"), INT64_MAX);
+  EXPECT_EQ(Json::GetInt64(doc, "neg"), INT64_MIN);
+  EXPECT_EQ(Json::GetInt64(doc, "u"), INT64_MAX);
+  EXPECT_EQ(Json::GetFloat(doc, "f"), std::numeric_limits<float>::max());
+  EXPECT_EQ(Json::GetFloat(doc, "i"), 12.7f);
+  EXPECT_EQ(Json::GetDouble(doc, "whole"), 7.0);
+  EXPECT_EQ(Json::GetDouble(doc, "s"), std::nullopt);
+  EXPECT_EQ(Json::GetBool(doc, "b"), true);
+  EXPECT_EQ(Json::GetBool(doc, "whole"), std::nullopt);
+  EXPECT_EQ(Json::GetString(doc, "text"), "hi");
+  EXPECT_EQ(Json::GetString(doc, "whole"), std::nullopt);
+  EXPECT_EQ(Json::GetString(doc, "nul"), std::nullopt);
+  EXPECT_NE(Json::GetObject(doc, "obj"), nullptr);
+  EXPECT_EQ(Json::GetObject(doc, "arr"), nullptr);
+  EXPECT_NE(Json::GetArray(doc, "arr"), nullptr);
+  EXPECT_EQ(Json::GetArray(doc, "obj"), nullptr);
+  EXPECT_EQ(Json::Member(doc, "nul"), nullptr);
+  EXPECT_EQ(Json::GetInt(doc["arr"], "x"), std::nullopt);  // not an object
+  EXPECT_EQ(Json::GetInt(JsonValue(), "x"), std::nullopt);
+}
+
+TEST(JsonReadTest, ToTextOfAnyNode) {
+  EXPECT_EQ(Json::ToText(JsonValue("abc")), "abc");
+  EXPECT_EQ(Json::ToText(JsonValue(nullptr)), "null");
+  EXPECT_EQ(Json::ToText(JsonValue(5)), "5");
+  EXPECT_EQ(Json::ToText(*Json::Parse("{\"a\":[1,\"x\"]}")), "{\"a\":[1,\"x\"]}");
+}
+
+}  // namespace
+}  // namespace tuvari
