@@ -1,7 +1,5 @@
 #include "engine/ui/layout_group.h"
 
-#include <cstdint>
-
 #include "engine/ui/rect_transform.h"
 
 namespace tuvari {
@@ -62,7 +60,7 @@ void LayoutGroup::AppendLayoutInputs(Axis axis, std::vector<double>& out) {
     }
     const GameObject& o = child->GetGameObject();
     const Vector2 size = child->GetSize(), pivot = child->GetPivot();
-    out.insert(out.end(), {static_cast<double>(reinterpret_cast<std::uintptr_t>(child)), size.x, size.y, pivot.x,
+    out.insert(out.end(), {static_cast<double>(child->GetInstanceId()), size.x, size.y, pivot.x,
                            pivot.y, LayoutUtility::GetMinSize(o, axis), LayoutUtility::GetPreferredSize(o, axis),
                            LayoutUtility::GetFlexibleSize(o, axis)});
   }

@@ -11,6 +11,11 @@ namespace {
 Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
+RectTransform::RectTransform() {
+  static std::uint64_t lastId = 0;
+  instanceId_ = ++lastId;
+}
+
 void RectTransform::SetAnchorMin(Vector2 value) { ChangeGeometry(value, anchorMax_, pivot_, sizeDelta_); }
 void RectTransform::SetAnchorMax(Vector2 value) { ChangeGeometry(anchorMin_, value, pivot_, sizeDelta_); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) { ChangeGeometry(min, max, pivot_, sizeDelta_); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -30,6 +31,11 @@ class Canvas;
 // the bottom left; the canvas scales its own object by the scale factor.
 class RectTransform final : public Component {
  public:
+  RectTransform();
+
+  // A number no other rect transform of this process has (addresses are reused).
+  std::uint64_t GetInstanceId() const { return instanceId_; }
+
   // Corner fractions of the parent rectangle; equal corners pin a point.
   Vector2 GetAnchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 value);
@@ -99,6 +105,7 @@ class RectTransform final : public Component {
   void PlaceDescendants();
   void ChangeGeometry(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
 
+  std::uint64_t instanceId_;
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};

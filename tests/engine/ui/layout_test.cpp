@@ -168,6 +168,10 @@ TEST_F(LayoutTest, CanvasUpdateLaysOutOnlyWhatChanged) {
   engine.Step();
   Canvas::ForceUpdateCanvases();
   EXPECT_EQ(Offset(*kids[0], *panel), Vector2(0, 0));
+  // A new child (perhaps where the old one's memory was) is laid out too.
+  RectTransform& fresh = Rect("Fresh", &panel->GetGameObject(), {100, 50});
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(Offset(fresh, *panel), Vector2(0, 50));
 }
 
 TEST_F(LayoutTest, IgnoredChildrenAreLeftAlone) {
