@@ -229,7 +229,7 @@ TEST_F(PointerTest, DisabledButtonsGetNoClickAndNoPressHooks) {
     Tap({150, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(presses, 0);
-    EXPECT_FALSE(events->SimulateClick(button.GetGameObject()) && clicks > 0);
+    events->SimulateClick(button.GetGameObject());  // a script cannot click it either
     EXPECT_EQ(clicks, 0);
     engine.Destroy(&button.GetGameObject());
     engine.Step();
