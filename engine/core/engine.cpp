@@ -68,7 +68,7 @@ void Engine::Step() {
   time_.gameTime += time_.deltaTime;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->OnInputStage();
+  ForEachSystem(&EngineSystem::OnInputStage);
   lifecycle_->RunStarts();
   RunFixedSteps();
   lifecycle_->RunStarts();
@@ -76,13 +76,13 @@ void Engine::Step() {
   routines_->RunFrameStage();
   RunPosted();
   invokes_->RunStage();
-  for (auto& s : systems_) s->OnTweenStage();
+  ForEachSystem(&EngineSystem::OnTweenStage);
   lifecycle_->RunLateUpdate();
-  for (auto& s : systems_) s->OnRenderStage();
+  ForEachSystem(&EngineSystem::OnRenderStage);
   routines_->RunEndOfFrameStage();
   lifecycle_->FlushDestroys();
   scenes_->RunActivationStage();
-  for (auto& s : systems_) s->OnFrameEnd();
+  ForEachSystem(&EngineSystem::OnFrameEnd);
   inFrame_ = false;
 }
 
@@ -94,10 +94,16 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     lifecycle_->RunFixedUpdate();
-    for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
+    // By index: a stage may add a system (a lazily created one), which grows the list.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(time_.fixedDeltaTime);
     routines_->RunFixedStage();
     time_.inFixedStep = false;
   }
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*stage)()) {
+  // By index: a stage may add a system (a lazily created one), which grows the list.
+  for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*stage)();
 }
 
 void Engine::RunPosted() {

@@ -146,6 +146,7 @@ class Engine {
  private:
   void RunFixedSteps();
   void RunPosted();
+  void ForEachSystem(void (EngineSystem::*stage)());
   std::vector<std::unique_ptr<GameObject>>& ContainerOf(const GameObject& object);
   static void SetSceneOfSubtree(GameObject& root, Scene* scene);
 

@@ -69,5 +69,30 @@ TEST(FrameOrderTest, FixedStepsFollowGameTime) {
   EXPECT_EQ(steps, 50);
 }
 
+TEST(FrameOrderTest, ASystemAddedDuringAStageIsSafeAndRunsFromThenOn) {
+  Engine engine;
+  std::vector<std::string> journal;
+  struct Late : EngineSystem {
+    std::vector<std::string>* journal;
+    explicit Late(std::vector<std::string>* j) : journal(j) {}
+    void OnRenderStage() override { journal->push_back("late render"); }
+  };
+  struct Adder : EngineSystem {
+    Engine* engine;
+    std::vector<std::string>* journal;
+    Adder(Engine* e, std::vector<std::string>* j) : engine(e), journal(j) {}
+    void OnTweenStage() override {
+      // Enough systems to force the list to reallocate under the running loop.
+      if (!engine->GetSystem<Late>())
+        for (int i = 0; i < 16; ++i) engine->AddSystem<Late>(journal);
+    }
+  };
+  engine.AddSystem<Adder>(&engine, &journal);
+  engine.Step();
+  EXPECT_EQ(journal.size(), 16u);
+  engine.Step();
+  EXPECT_EQ(journal.size(), 32u);
+}
+
 }  // namespace
 }  // namespace tuvari::test
