@@ -1,0 +1,30 @@
+#include "engine/tween/sprite_tweens.h"
+
+#include "engine/tween/tweens.h"
+
+namespace tuvari::Tweens {
+
+Tween Tint(SpriteRenderer& renderer, Color to, float duration) {
+  SpriteRenderer* r = &renderer;
+  return To<Color>([r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); }, to, duration)
+      .SetTarget(r)
+      .SetLink(renderer);
+}
+
+Tween Fade(SpriteRenderer& renderer, float alpha, float duration) {
+  SpriteRenderer* r = &renderer;
+  return To<float>([r] { return r->GetAlpha(); }, [r](float a) { r->SetAlpha(a); }, alpha, duration)
+      .SetTarget(r)
+      .SetLink(renderer);
+}
+
+Tween MaterialFloat(const MaterialRef& material, std::string property, float to, float duration) {
+  if (!material) return {};
+  // The tween holds the material: it stays valid for as long as the tween runs.
+  MaterialRef m = material;
+  return To<float>([m, property] { return m->GetFloat(property); },
+                   [m, property](float v) { m->SetFloat(property, v); }, to, duration)
+      .SetTarget(material.get());
+}
+
+}  // namespace tuvari::Tweens
