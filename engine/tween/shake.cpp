@@ -5,14 +5,15 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/mathf.h"
 
 namespace tuvari::detail {
 namespace {
 
-// Swings between waypoints: each turns the direction about half a turn, off by
-// up to `randomness` degrees, so a shake goes back and forth; the last one is
-// the rest value.
+// Swings through waypoints around the rest value: `vibrato` per second (at
+// least one), each the other way from the last on every axis, and each short
+// of full strength by a random part: up to randomness / 180 of it (90 degrees:
+// at least half strength). With fade out they shrink towards the end; the
+// last point is the rest value again.
 class ShakePlug final : public ValuePlug<Vector3> {
  public:
   ShakePlug(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
@@ -23,17 +24,14 @@ class ShakePlug final : public ValuePlug<Vector3> {
 
   void Begin(bool relative) override {
     ValuePlug<Vector3>::Begin(relative);
-    const int swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration_)));
-    std::uniform_real_distribution<float> start(0, 360), jitter(-randomness_, randomness_);
-    float angle = start(random_);
+    const int swings = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration_)));
+    std::uniform_real_distribution<float> shortfall(0, std::clamp(randomness_, 0.0f, 180.0f) / 180);
+    float sign = std::bernoulli_distribution(0.5)(random_) ? 1.0f : -1.0f;
+    auto swing = [&](float strength, float size) { return strength * size * sign * (1 - shortfall(random_)); };
     offsets_.assign(1, Vector3::Zero());
-    for (int k = 1; k < swings; ++k) {
-      angle += 180 + jitter(random_);
-      const float size = fadeOut_ ? 1 - static_cast<float>(k) / static_cast<float>(swings) : 1;
-      // Each axis takes its own phase, so a shake on several axes spreads out.
-      offsets_.push_back({strength_.x * size * std::cos(angle * Mathf::Deg2Rad),
-                          strength_.y * size * std::cos((angle + 120) * Mathf::Deg2Rad),
-                          strength_.z * size * std::cos((angle + 240) * Mathf::Deg2Rad)});
+    for (int k = 1; k <= swings; ++k, sign = -sign) {
+      const float size = fadeOut_ ? 1 - static_cast<float>(k - 1) / static_cast<float>(swings + 1) : 1;
+      offsets_.push_back({swing(strength_.x, size), swing(strength_.y, size), swing(strength_.z, size)});
     }
     offsets_.push_back(Vector3::Zero());
   }

@@ -59,8 +59,9 @@ Tween Jump(std::type_identity_t<std::function<T()>> getter, std::type_identity_t
            T end, float power, int jumps, float duration);
 
 // Shakes a value around where it is when the shake starts and ends there:
-// `vibrato` swings per second, each up to `strength` per axis, the direction
-// varied by up to `randomness` degrees, shrinking to nothing when fadeOut.
+// `vibrato` swings per second (at least one), each the other way from the
+// last and up to `strength` per axis; `randomness` (degrees, 0..180) lets a
+// swing fall short by up to randomness / 180 of it; with fadeOut they shrink.
 Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
             int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
