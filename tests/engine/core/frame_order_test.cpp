@@ -87,9 +87,17 @@ TEST(FrameOrderTest, ASystemAddedDuringAStageIsSafeAndRunsFromThenOn) {
         for (int i = 0; i < 16; ++i) engine->AddSystem<Late>(journal);
     }
   };
+  struct After : EngineSystem {
+    int* runs;
+    explicit After(int* r) : runs(r) {}
+    void OnTweenStage() override { ++*runs; }
+  };
+  int afterRuns = 0;
   engine.AddSystem<Adder>(&engine, &journal);
+  engine.AddSystem<After>(&afterRuns);  // met by the loop after the list has grown
   engine.Step();
   EXPECT_EQ(journal.size(), 16u);
+  EXPECT_EQ(afterRuns, 1);
   engine.Step();
   EXPECT_EQ(journal.size(), 32u);
 }
