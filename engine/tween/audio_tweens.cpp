@@ -5,10 +5,7 @@
 namespace tuvari::Tweens {
 
 Tween Fade(AudioSource& source, float volume, float duration) {
-  AudioSource* s = &source;
-  return To<float>([s] { return s->GetVolume(); }, [s](float v) { s->SetVolume(v); }, volume, duration)
-      .SetTarget(s)
-      .SetLink(source);
+  return Property(source, &AudioSource::GetVolume, &AudioSource::SetVolume, volume, duration);
 }
 
 }  // namespace tuvari::Tweens

@@ -5,17 +5,11 @@
 namespace tuvari::Tweens {
 
 Tween Tint(SpriteRenderer& renderer, Color to, float duration) {
-  SpriteRenderer* r = &renderer;
-  return To<Color>([r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); }, to, duration)
-      .SetTarget(r)
-      .SetLink(renderer);
+  return Property(renderer, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, to, duration);
 }
 
 Tween Fade(SpriteRenderer& renderer, float alpha, float duration) {
-  SpriteRenderer* r = &renderer;
-  return To<float>([r] { return r->GetAlpha(); }, [r](float a) { r->SetAlpha(a); }, alpha, duration)
-      .SetTarget(r)
-      .SetLink(renderer);
+  return Property(renderer, &SpriteRenderer::GetAlpha, &SpriteRenderer::SetAlpha, alpha, duration);
 }
 
 Tween MaterialFloat(const MaterialRef& material, std::string property, float to, float duration) {

@@ -46,6 +46,14 @@ Tween Vector(Transform& transform, Vector3 to, float duration, Get get, Set set)
               transform);
 }
 
+template <class Get, class Set>
+Tween Angles(Transform& transform, Vector3 euler, float duration, RotateMode mode, Get get, Set set) {
+  Transform* t = &transform;
+  return Make(std::make_unique<RotationPlug>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); },
+                                             euler, mode),
+              duration, transform);
+}
+
 // One axis (0 x, 1 y) of a position; the other axes are read at each step.
 template <class Get, class Set>
 Tween Axis(Transform& transform, int axis, float to, float duration, Get get, Set set) {
@@ -84,17 +92,11 @@ Tween LocalMoveY(Transform& transform, float y, float duration) {
 }
 
 Tween Rotate(Transform& transform, Vector3 euler, float duration, RotateMode mode) {
-  Transform* t = &transform;
-  return Make(std::make_unique<RotationPlug>([t] { return t->GetEulerAngles(); },
-                                             [t](Vector3 v) { t->SetEulerAngles(v); }, euler, mode),
-              duration, transform);
+  return Angles(transform, euler, duration, mode, &Transform::GetEulerAngles, &Transform::SetEulerAngles);
 }
 
 Tween LocalRotate(Transform& transform, Vector3 euler, float duration, RotateMode mode) {
-  Transform* t = &transform;
-  return Make(std::make_unique<RotationPlug>([t] { return t->GetLocalEulerAngles(); },
-                                             [t](Vector3 v) { t->SetLocalEulerAngles(v); }, euler, mode),
-              duration, transform);
+  return Angles(transform, euler, duration, mode, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles);
 }
 
 Tween Scale(Transform& transform, Vector3 to, float duration) {

@@ -103,58 +103,57 @@ Task<void> TweenHandle::WaitForCompletion() const {
 }
 
 template <class Self>
-Self& TweenOptions<Self>::SetDelay(float seconds) {
-  if (TweenCore* c = Core()) c->delay = std::max(0.0f, seconds);
+template <class F>
+Self& TweenOptions<Self>::Edit(F&& edit) {
+  if (TweenCore* c = Core()) edit(*c);
   return Me();
+}
+
+template <class Self>
+Self& TweenOptions<Self>::SetDelay(float seconds) {
+  return Edit([&](TweenCore& c) { c.delay = std::max(0.0f, seconds); });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetEase(Ease ease) {
-  if (TweenCore* c = Core()) c->ease = ease;
-  return Me();
+  return Edit([&](TweenCore& c) { c.ease = ease; });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetLoops(int count, LoopType type) {
-  if (TweenCore* c = Core()) {
-    c->loops = count < 0 ? -1 : std::max(1, count);
-    c->loopType = type;
-  }
-  return Me();
+  return Edit([&](TweenCore& c) {
+    c.loops = count < 0 ? -1 : std::max(1, count);
+    c.loopType = type;
+  });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetAutoKill(bool autoKill) {
-  if (TweenCore* c = Core()) c->autoKill = autoKill;
-  return Me();
+  return Edit([&](TweenCore& c) { c.autoKill = autoKill; });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetRealTime(bool realTime) {
-  if (TweenCore* c = Core()) {
-    c->realTime = realTime;
-    c->clock = c->system->ClockNow(realTime);
-  }
-  return Me();
+  return Edit([&](TweenCore& c) {
+    c.realTime = realTime;
+    c.clock = c.system->ClockNow(realTime);  // runs on the new clock from now
+  });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetTarget(const void* target) {
-  if (TweenCore* c = Core()) c->target = target;
-  return Me();
+  return Edit([&](TweenCore& c) { c.target = target; });
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetLink(const Object& owner) {
-  if (TweenCore* c = Core()) c->link = owner.Life();
-  return Me();
+  return Edit([&](TweenCore& c) { c.link = owner.Life(); });
 }
 
-#define TUVARI_TWEEN_CALLBACK(Setter, field)                        \
-  template <class Self>                                             \
-  Self& TweenOptions<Self>::Setter(std::function<void()> callback) { \
-    if (TweenCore* c = Core()) c->callbacks.field = std::move(callback); \
-    return Me();                                                    \
+#define TUVARI_TWEEN_CALLBACK(Setter, field)                                            \
+  template <class Self>                                                                 \
+  Self& TweenOptions<Self>::Setter(std::function<void()> callback) {                    \
+    return Edit([&](TweenCore& c) { c.callbacks.field = std::move(callback); });        \
   }
 TUVARI_TWEEN_CALLBACK(OnStart, onStart)
 TUVARI_TWEEN_CALLBACK(OnPlay, onPlay)

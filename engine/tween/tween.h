@@ -107,6 +107,9 @@ class TweenOptions : public TweenHandle {
 
  private:
   Self& Me() { return static_cast<Self&>(*this); }
+  // Applies an edit to the live core (none once killed) and chains on.
+  template <class F>
+  Self& Edit(F&& edit);
 };
 
 // A tween of one value.

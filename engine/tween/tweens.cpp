@@ -14,6 +14,13 @@ TweenSystem* System() {
   return system;
 }
 
+// The current engine's tween system at work, or `otherwise` when none runs.
+template <class R, class F>
+R OnSystem(R otherwise, F&& work) {
+  TweenSystem* system = TweenSystem::Current();
+  return system ? work(*system) : otherwise;
+}
+
 }  // namespace
 
 template <TweenValue T>
@@ -66,8 +73,7 @@ Task<void> Delay(float seconds, bool realTime, const Object* owner) {
 }
 
 Task<void> FloatAsync(float from, float to, float duration, std::function<void(float)> onValue, float delay) {
-  Tween tween = Float(from, to, duration, std::move(onValue)).SetDelay(delay).SetEase(Ease::Linear);
-  return tween.WaitForCompletion();
+  return Float(from, to, duration, std::move(onValue)).SetDelay(delay).WaitForCompletion();
 }
 
 template <class T>
@@ -93,43 +99,28 @@ Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter
 }
 
 int Kill(const void* target, bool complete) {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->Kill(target, complete) : 0;
+  return OnSystem(0, [&](TweenSystem& s) { return s.Kill(target, complete); });
 }
-
 int KillAll(bool complete) {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->KillAll(complete) : 0;
+  return OnSystem(0, [&](TweenSystem& s) { return s.KillAll(complete); });
 }
-
 int Complete(const void* target) {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->Complete(target) : 0;
+  return OnSystem(0, [&](TweenSystem& s) { return s.Complete(target); });
 }
-
 int Pause(const void* target) {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->Pause(target) : 0;
+  return OnSystem(0, [&](TweenSystem& s) { return s.Pause(target); });
 }
-
 int Play(const void* target) {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->Play(target) : 0;
+  return OnSystem(0, [&](TweenSystem& s) { return s.Play(target); });
 }
-
 bool IsTweening(const void* target) {
-  TweenSystem* system = TweenSystem::Current();
-  return system && system->IsTweening(target);
+  return OnSystem(false, [&](TweenSystem& s) { return s.IsTweening(target); });
 }
-
 int ActiveCount() {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->ActiveCount() : 0;
+  return OnSystem(0, [](TweenSystem& s) { return s.ActiveCount(); });
 }
-
 int PlayingCount() {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->PlayingCount() : 0;
+  return OnSystem(0, [](TweenSystem& s) { return s.PlayingCount(); });
 }
 
 void SetCapacity(int tweens, int sequences) {
@@ -141,8 +132,7 @@ void SetDefaultEase(Ease ease) {
 }
 
 Ease DefaultEase() {
-  TweenSystem* system = TweenSystem::Current();
-  return system ? system->DefaultEase() : Ease::OutQuad;
+  return OnSystem(Ease::OutQuad, [](TweenSystem& s) { return s.DefaultEase(); });
 }
 
 }  // namespace tuvari::Tweens

@@ -36,6 +36,17 @@ template <TweenValue T>
 Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
          T end, float duration);
 
+// A tween of an engine object's property through its own getter and setter
+// (a component's colour, alpha, volume...); targets and is linked to it.
+template <TweenValue T, class O, class C>
+  requires std::derived_from<O, C> && std::derived_from<O, Object>
+Tween Property(O& owner, T (C::*get)() const, void (C::*set)(T), std::type_identity_t<T> end, float duration) {
+  O* o = &owner;
+  return To<T>([o, get] { return (o->*get)(); }, [o, set](T v) { (o->*set)(v); }, end, duration)
+      .SetTarget(o)
+      .SetLink(owner);
+}
+
 // A float from `from` to `to`, handed to `onValue`; writes `from` at once.
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
 
@@ -46,8 +57,9 @@ Tween DelayedCall(float delay, std::function<void()> call, bool realTime = true)
 Sequence NewSequence();
 
 // Awaitable forms. Delay completes after the seconds pass; linked to `owner`
-// when given (its destruction leaves the task pending). FloatAsync completes
-// when the float tween completes or is killed.
+// when given (its destruction leaves the task pending). FloatAsync runs a
+// Float (default ease; `from` written at once) and completes when it completes
+// or is killed. Continuations resume at the next routines stage.
 Task<void> Delay(float seconds, bool realTime = true, const Object* owner = nullptr);
 Task<void> FloatAsync(float from, float to, float duration, std::function<void(float)> onValue, float delay = 0);
 
