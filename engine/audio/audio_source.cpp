@@ -14,7 +14,7 @@ namespace {
 AudioSystem* Existing(const Component& c) { return c.GetEngine().GetSystem<AudioSystem>(); }
 }  // namespace
 
-void AudioSource::SetClip(std::string_view libraryName) { clip_ = AudioClipLibrary::Get(libraryName); }
+void AudioSource::SetClipByName(std::string_view libraryName) { clip_ = AudioClipLibrary::Get(libraryName); }
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);

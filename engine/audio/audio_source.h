@@ -14,7 +14,7 @@ class AudioSource : public Component {
   const AudioClipRef& GetClip() const { return clip_; }
   void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
   // By library name; an unknown name clears the clip.
-  void SetClip(std::string_view libraryName);
+  void SetClipByName(std::string_view libraryName);
 
   // 0..1; applies at once to what is sounding.
   float GetVolume() const { return volume_; }

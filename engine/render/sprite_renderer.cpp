@@ -8,7 +8,7 @@
 
 namespace tuvari {
 
-void SpriteRenderer::SetSprite(std::string_view libraryName) { sprite_ = SpriteLibrary::Get(libraryName); }
+void SpriteRenderer::SetSpriteByName(std::string_view libraryName) { sprite_ = SpriteLibrary::Get(libraryName); }
 
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
   drawMode_ = mode;

@@ -30,7 +30,7 @@ class SpriteRenderer : public Component {
   const SpriteRef& GetSprite() const { return sprite_; }
   void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
   // By library name; an unknown name clears the sprite.
-  void SetSprite(std::string_view libraryName);
+  void SetSpriteByName(std::string_view libraryName);
 
   // Tint multiplied into the sprite, alpha included.
   Color GetColor() const { return color_; }

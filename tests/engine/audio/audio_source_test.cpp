@@ -133,6 +133,14 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenTheSourceIsEnabled) {
   EXPECT_TRUE(Recorder().Events().back().loop);
 }
 
+TEST_F(AudioSourceTest, ClipsComeFromTheLibraryByName) {
+  source->SetClipByName("flap");
+  source->Play();
+  EXPECT_EQ(Recorder().Played(), (std::vector<std::string>{"flap"}));
+  source->SetClipByName("no such sound");
+  EXPECT_FALSE(source->GetClip());
+}
+
 TEST_F(AudioSourceTest, AnInactiveSourceWarnsAndPlaysNothing) {
   Log::ClearHistory();
   source->SetClip(Clip("flap", 0.1f));

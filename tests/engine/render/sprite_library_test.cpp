@@ -51,7 +51,7 @@ TEST_F(SpriteLibraryTest, RegisteredArtReplacesThePlaceholderByName) {
 
   Engine engine;
   auto* r = engine.CreateObject("Bird")->AddComponent<SpriteRenderer>();
-  r->SetSprite("bird");
+  r->SetSpriteByName("bird");
   EXPECT_EQ(r->GetSprite()->rect.width, 64);
   SpriteLibrary::ResetToPlaceholders();
   EXPECT_EQ(SpriteLibrary::Get("bird"), placeholder);
