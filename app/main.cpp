@@ -1,9 +1,20 @@
-#include "engine/core/engine.h"
-#include "engine/platform/log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  tuvari::Engine engine;
-  engine.StepFrames(60);
-  tuvari::Log::Info("headless: scene= frames=60 seconds=1");
-  return 0;
+#include "app/game_app.h"
+#include "engine/frontend/launch_options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  tuvari::LaunchParse parse = tuvari::ParseLaunchOptions(args);
+  if (parse.options.help) {
+    std::fputs(tuvari::LaunchUsage().c_str(), stdout);
+    return 0;
+  }
+  if (!parse.error.empty()) {
+    std::fprintf(stderr, "tuvari: %s\n%s", parse.error.c_str(), tuvari::LaunchUsage().c_str());
+    return 2;
+  }
+  return tuvari::RunGame(parse.options);
 }

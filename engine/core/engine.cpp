@@ -68,7 +68,7 @@ void Engine::Step() {
   time_.gameTime += time_.deltaTime;
   ++time_.frameCount;
 
-  ForEachSystem(&EngineSystem::OnInputStage);
+  ForEachSystem([](EngineSystem& s) { s.OnInputStage(); });
   lifecycle_->RunStarts();
   RunFixedSteps();
   lifecycle_->RunStarts();
@@ -76,14 +76,20 @@ void Engine::Step() {
   routines_->RunFrameStage();
   RunPosted();
   invokes_->RunStage();
-  ForEachSystem(&EngineSystem::OnTweenStage);
+  ForEachSystem([](EngineSystem& s) { s.OnTweenStage(); });
   lifecycle_->RunLateUpdate();
-  ForEachSystem(&EngineSystem::OnRenderStage);
+  ForEachSystem([](EngineSystem& s) { s.OnRenderStage(); });
   routines_->RunEndOfFrameStage();
   lifecycle_->FlushDestroys();
   scenes_->RunActivationStage();
-  ForEachSystem(&EngineSystem::OnFrameEnd);
+  ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
   inFrame_ = false;
+}
+
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+  // By index: a stage may add a system (one added on first use), which grows the list.
+  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
 }
 
 void Engine::RunFixedSteps() {
@@ -94,16 +100,10 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     lifecycle_->RunFixedUpdate();
-    // By index: a stage may add a system (a lazily created one), which grows the list.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(time_.fixedDeltaTime);
+    ForEachSystem([this](EngineSystem& s) { s.OnFixedStep(time_.fixedDeltaTime); });
     routines_->RunFixedStage();
     time_.inFixedStep = false;
   }
-}
-
-void Engine::ForEachSystem(void (EngineSystem::*stage)()) {
-  // By index: a stage may add a system (a lazily created one), which grows the list.
-  for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*stage)();
 }
 
 void Engine::RunPosted() {

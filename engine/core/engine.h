@@ -146,7 +146,8 @@ class Engine {
  private:
   void RunFixedSteps();
   void RunPosted();
-  void ForEachSystem(void (EngineSystem::*stage)());
+  template <class Fn>
+  void ForEachSystem(Fn&& fn);
   std::vector<std::unique_ptr<GameObject>>& ContainerOf(const GameObject& object);
   static void SetSceneOfSubtree(GameObject& root, Scene* scene);
 

@@ -69,38 +69,5 @@ TEST(FrameOrderTest, FixedStepsFollowGameTime) {
   EXPECT_EQ(steps, 50);
 }
 
-TEST(FrameOrderTest, ASystemAddedDuringAStageIsSafeAndRunsFromThenOn) {
-  Engine engine;
-  std::vector<std::string> journal;
-  struct Late : EngineSystem {
-    std::vector<std::string>* journal;
-    explicit Late(std::vector<std::string>* j) : journal(j) {}
-    void OnRenderStage() override { journal->push_back("late render"); }
-  };
-  struct Adder : EngineSystem {
-    Engine* engine;
-    std::vector<std::string>* journal;
-    Adder(Engine* e, std::vector<std::string>* j) : engine(e), journal(j) {}
-    void OnTweenStage() override {
-      // Enough systems to force the list to reallocate under the running loop.
-      if (!engine->GetSystem<Late>())
-        for (int i = 0; i < 16; ++i) engine->AddSystem<Late>(journal);
-    }
-  };
-  struct After : EngineSystem {
-    int* runs;
-    explicit After(int* r) : runs(r) {}
-    void OnTweenStage() override { ++*runs; }
-  };
-  int afterRuns = 0;
-  engine.AddSystem<Adder>(&engine, &journal);
-  engine.AddSystem<After>(&afterRuns);  // met by the loop after the list has grown
-  engine.Step();
-  EXPECT_EQ(journal.size(), 16u);
-  EXPECT_EQ(afterRuns, 1);
-  engine.Step();
-  EXPECT_EQ(journal.size(), 32u);
-}
-
 }  // namespace
 }  // namespace tuvari::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_name.h"
 #include "engine/platform/log.h"
 
 namespace tuvari::test {
@@ -86,5 +87,18 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementWhenAsked) {
   EXPECT_EQ(child->GetTransform().GetPosition(), (Vector3{1, 2, 0}));
 }
 
+}  // namespace
+}  // namespace tuvari::test
+
+namespace tuvari::Original {
+struct Player {};
+}  // namespace tuvari::Original
+
+namespace tuvari::test {
+namespace {
+TEST(TypeNameTest, PrintsNamespacesWithDotsAndDropsTheProjectNamespace) {
+  EXPECT_EQ(TypeNameOf<Original::Player>(), "Original.Player");
+  EXPECT_EQ(TypeNameOf<Engine>(), "Engine");
+}
 }  // namespace
 }  // namespace tuvari::test
