@@ -18,9 +18,12 @@ struct Sprite {
   Vector2 pivot{0.5f, 0.5f};   // normalised
   float border[4] = {0, 0, 0, 0};  // sliced borders: left, bottom, right, top (pixels)
   Color tint = Color::White();     // placeholder fill colour
-  std::string shape = "rect";      // placeholder shape: rect, round, bird, pipe, ...
+  std::string shape = "rect";      // placeholder shape: rect, round, bird, pipe, ... (see placeholder_art.h)
+  std::string label;               // placeholder glyph drawn on top: a digit or an icon letter
 
   Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+  // Whether sliced drawing has borders to keep.
+  bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
