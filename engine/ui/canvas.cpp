@@ -37,6 +37,13 @@ float Canvas::GetReferencePixelsPerUnit() {
 
 CanvasRenderMode Canvas::GetEffectiveRenderMode() { return GetRootCanvas().renderMode; }
 
+Camera* Canvas::GetDrawCamera() {
+  Canvas& root = GetRootCanvas();
+  if (root.renderMode != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
+  if (Camera* own = root.worldCamera.Get()) return own;
+  return Camera::Main(GetEngine());
+}
+
 void Canvas::PlaceRoot() {
   RectTransform& rect = GetRectTransform();
   if (!IsRootCanvas()) {

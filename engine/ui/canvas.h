@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/render/camera.h"
 #include "engine/core/vector2.h"
 
 namespace tuvari {
@@ -7,8 +9,9 @@ namespace tuvari {
 class RectTransform;
 
 // How a canvas is shown. Both screen-space modes lay out in screen pixels
-// (origin bottom left) and fill the screen; an overlay canvas is drawn over
-// everything, a camera canvas is drawn by the renderer in its camera's view,
+// (origin bottom left) and fill the screen, and are hit-tested in screen
+// pixels; an overlay canvas is drawn over everything, a camera canvas is drawn
+// by the renderer with its camera's view (after that camera's sprites),
 // beneath every overlay canvas.
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -26,6 +29,8 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   // A nested canvas with this set sorts on its own.
   bool overrideSorting = false;
+  // The camera a camera canvas is drawn with (the main camera when unset).
+  Handle<Camera> worldCamera;
   // Distance of a camera canvas in front of its camera (world units), for the renderer.
   float planeDistance = 100;
 
@@ -40,6 +45,8 @@ class Canvas final : public Component {
   float GetReferencePixelsPerUnit();
   // The mode the renderer uses (a nested canvas shows in its root's mode).
   CanvasRenderMode GetEffectiveRenderMode();
+  // The camera a camera canvas draws with: its own, else the main camera; null for overlays.
+  Camera* GetDrawCamera();
 
   // Sizes and places a root canvas for the current screen.
   void PlaceRoot();

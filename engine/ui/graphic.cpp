@@ -17,24 +17,30 @@ Canvas* Graphic::GetCanvas() const {
 
 Color Graphic::GetRenderColor() const {
   const Color t = transitionTint_;
-  Color c{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
+  Color c{color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a};
   c.a *= visibilityAlpha_ * CanvasGroup::EffectiveAlpha(GetGameObject());
   return c;
 }
 
+void Graphic::SetSharedMaterial(MaterialRef material) {
+  material_ = std::move(material);
+  ownsMaterial_ = false;
+}
+
+const MaterialRef& Graphic::GetMaterial() {
+  if (!ownsMaterial_) {
+    material_ = material_ ? material_->Clone() : std::make_shared<Material>("UI");
+    ownsMaterial_ = true;
+  }
+  return material_;
+}
+
 void Graphic::SetMaterialFloat(const std::string& key, float value) {
-  if (!material) material = std::make_shared<UiMaterial>();
-  material->SetFloat(key, value);
+  if (!material_) GetMaterial();
+  material_->SetFloat(key, value);
 }
 
-float Graphic::GetMaterialFloat(const std::string& key, float fallback) const {
-  return material ? material->GetFloat(key, fallback) : fallback;
-}
-
-UiMaterial& Graphic::MakeMaterialOwn() {
-  material = material ? std::make_shared<UiMaterial>(*material) : std::make_shared<UiMaterial>();
-  return *material;
-}
+float Graphic::GetMaterialFloat(const std::string& key) const { return material_ ? material_->GetFloat(key) : 0; }
 
 bool Graphic::HitTest(Vector2 screenPoint) {
   if (!raycastTarget || !IsActiveAndEnabled()) return false;

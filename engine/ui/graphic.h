@@ -4,7 +4,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
-#include "engine/ui/ui_material.h"
+#include "engine/render/material.h"
 
 namespace tuvari {
 
@@ -17,18 +17,19 @@ class RectTransform;
 // graphic's own visibility and the alpha of the canvas groups above it.
 class Graphic : public Component {
  public:
-  Color color = Color::White();
   // Off: pointer input passes through this graphic.
   bool raycastTarget = true;
-  // Null draws the default look.
-  UiMaterialRef material;
 
   RectTransform& GetRectTransform();
   // The canvas the graphic is drawn and hit-tested with (nearest sorting root).
   Canvas* GetCanvas() const;
 
-  float GetAlpha() const { return color.a; }
-  void SetAlpha(float alpha) { color.a = alpha; }
+  // The graphic's own colour, alpha included.
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float GetAlpha() const { return color_.a; }
+  // Replaces the alpha only.
+  void SetAlpha(float alpha) { color_.a = alpha; }
   // Multiplier set by a control's colour transition (normal, pressed, disabled).
   Color GetTransitionTint() const { return transitionTint_; }
   void SetTransitionTint(Color tint) { transitionTint_ = tint; }
@@ -38,11 +39,15 @@ class Graphic : public Component {
   // The colour to draw with, canvas-group alpha included.
   Color GetRenderColor() const;
 
-  // Sets a float of the material, giving the graphic a material first when it has none.
+  // The material shared with other graphics (null: the default look).
+  const MaterialRef& GetSharedMaterial() const { return material_; }
+  void SetSharedMaterial(MaterialRef material);
+  // This graphic's own material, copied from the shared one on first use.
+  const MaterialRef& GetMaterial();
+  // Sets a float of the shared material, giving the graphic a material first when it has none.
   void SetMaterialFloat(const std::string& key, float value);
-  float GetMaterialFloat(const std::string& key, float fallback = 0) const;
-  // Replaces a shared material by the graphic's own copy and returns it.
-  UiMaterial& MakeMaterialOwn();
+  // 0 when there is no material or it lacks the float.
+  float GetMaterialFloat(const std::string& key) const;
 
   // True when pointer input at the screen point stops on this graphic: active,
   // a raycast target, not under a group that lets raycasts through, inside its
@@ -50,6 +55,9 @@ class Graphic : public Component {
   virtual bool HitTest(Vector2 screenPoint);
 
  private:
+  Color color_ = Color::White();
+  MaterialRef material_;
+  bool ownsMaterial_ = false;
   Color transitionTint_ = Color::White();
   float visibilityAlpha_ = 1;
 };

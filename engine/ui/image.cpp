@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/mathf.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -13,15 +14,17 @@ float UnitsPerSpritePixel(const Image& image, const Sprite& sprite) {
 }
 }  // namespace
 
+void Image::SetSpriteByName(std::string_view libraryName) { sprite_ = SpriteLibrary::Get(libraryName); }
+
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 Vector2 Image::NativeSize() {
-  if (!sprite) return {};
-  return sprite->rect.size() * UnitsPerSpritePixel(*this, *sprite);
+  if (!sprite_) return {};
+  return sprite_->rect.size() * UnitsPerSpritePixel(*this, *sprite_);
 }
 
 void Image::SetNativeSize() {
-  if (!sprite) return;
+  if (!sprite_) return;
   RectTransform& rect = GetRectTransform();
   rect.SetAnchorMax(rect.GetAnchorMin());
   rect.SetSizeDelta(NativeSize());
@@ -29,9 +32,9 @@ void Image::SetNativeSize() {
 
 Rect Image::GetDrawRect() {
   const Rect r = GetRectTransform().GetRect();
-  if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || r.width <= 0 || r.height <= 0)
+  if (!preserveAspect || !sprite_ || sprite_->rect.width <= 0 || sprite_->rect.height <= 0 || r.width <= 0 || r.height <= 0)
     return r;
-  const float spriteAspect = sprite->rect.width / sprite->rect.height;
+  const float spriteAspect = sprite_->rect.width / sprite_->rect.height;
   Rect out = r;
   if (r.width / r.height > spriteAspect) {
     out.width = r.height * spriteAspect;
@@ -60,13 +63,13 @@ Rect Image::GetFilledRect() {
 
 // A simple or filled sprite prefers its native size; other types have no preference.
 float Image::GetPreferredWidth() const {
-  if (!sprite || (type != Type::Simple && type != Type::Filled)) return 0;
-  return sprite->rect.width * UnitsPerSpritePixel(*this, *sprite);
+  if (!sprite_ || (type != Type::Simple && type != Type::Filled)) return 0;
+  return sprite_->rect.width * UnitsPerSpritePixel(*this, *sprite_);
 }
 
 float Image::GetPreferredHeight() const {
-  if (!sprite || (type != Type::Simple && type != Type::Filled)) return 0;
-  return sprite->rect.height * UnitsPerSpritePixel(*this, *sprite);
+  if (!sprite_ || (type != Type::Simple && type != Type::Filled)) return 0;
+  return sprite_->rect.height * UnitsPerSpritePixel(*this, *sprite_);
 }
 
 }  // namespace tuvari

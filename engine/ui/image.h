@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/rect.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
@@ -14,13 +16,18 @@ class Image final : public Graphic, public ILayoutElement {
   // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; radial
   // fills 0 bottom, 1 left (Radial360: 2 top, 3 right) as the renderer reads them.
 
-  SpriteRef sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
   bool fillClockwise = true;
   // Draw the sprite at its own aspect ratio, centred in the rectangle.
   bool preserveAspect = false;
+
+  // Null draws a plain box of the colour.
+  const SpriteRef& GetSprite() const { return sprite_; }
+  void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+  // By sprite library name; an unknown name clears the sprite.
+  void SetSpriteByName(std::string_view libraryName);
 
   // 0..1, the shown share of a filled image.
   float GetFillAmount() const { return fillAmount_; }
@@ -40,6 +47,7 @@ class Image final : public Graphic, public ILayoutElement {
   float GetPreferredHeight() const override;
 
  private:
+  SpriteRef sprite_;
   float fillAmount_ = 1;
 };
 

@@ -86,9 +86,9 @@ const std::vector<TextRun>& Text::GetRuns() {
 }
 
 Color Text::GetRunColor(const TextRun& run) const {
-  if (!run.color) return color;
+  if (!run.color) return GetColor();
   Color c = *run.color;
-  c.a *= color.a;
+  c.a *= GetAlpha();
   return c;
 }
 

@@ -97,11 +97,11 @@ using DrawListTest = UiTestScene;
 
 TEST_F(DrawListTest, ItemsComeBackToFrontWithWhatTheRendererNeeds) {
   Image& back = Panel("Back", nullptr, 0, 0, 1000, 1000);
-  back.color = Color(0, 0, 1, 1);
+  back.SetColor(Color(0, 0, 1, 1));
   Image& faded = Panel("Faded", nullptr, 100, 100, 200, 100);
   auto* group = faded.GetGameObject().AddComponent<CanvasGroup>();
   group->alpha = 0.5f;
-  faded.color = Color(1, 1, 1, 0.8f);
+  faded.SetColor(Color(1, 1, 1, 0.8f));
   Text& label = *Element("Label", &faded.GetGameObject(), 0, 0, 200, 100).AddComponent<Text>();
   label.SetText("+ <sprite=0>");
   GameObject* top = MakeCanvas("Top", 1);

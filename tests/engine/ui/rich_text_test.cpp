@@ -107,10 +107,10 @@ TEST(RichTextTest, TextComponentParsesOnlyWhenRichTextIsOn) {
   EXPECT_EQ(text->GetRunSprite(runs[1]), nullptr);
   EXPECT_EQ(text->GetRunSprite(runs[2]), gem);
 
-  text->color = Color(1, 1, 1, 0.5f);
+  text->SetColor(Color(1, 1, 1, 0.5f));
   text->SetText("<color=#FF0000>x</color>y");
   EXPECT_EQ(text->GetRunColor(text->GetRuns()[0]), Color(1, 0, 0, 0.5f));
-  EXPECT_EQ(text->GetRunColor(text->GetRuns()[1]), text->color);
+  EXPECT_EQ(text->GetRunColor(text->GetRuns()[1]), text->GetColor());
 }
 
 TEST(RichTextTest, RoughMetricsWrapAtWords) {
