@@ -4,10 +4,11 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace tuvari {
 
-RectTransform& Canvas::GetRectTransform() { return *GetGameObject().GetOrAddComponent<RectTransform>(); }
+RectTransform& Canvas::GetRectTransform() { return rect_.Of(GetGameObject()); }
 
 bool Canvas::IsRootCanvas() const {
   GameObject* parent = GetGameObject().GetParent();
@@ -71,6 +72,27 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Awake() { PlaceRoot(); }
-void Canvas::OnEnable() { PlaceRoot(); }
+
+void Canvas::OnEnable() {
+  UiRegistry<Canvas>::Add(*this);
+  PlaceRoot();
+}
+
+void Canvas::OnDisable() { UiRegistry<Canvas>::Remove(*this); }
+
+Canvas* Canvas::SortingRootOf(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->GetParent()) {
+    Canvas* found = nullptr;
+    UiRegistry<Canvas>::ForEach([&](Canvas& c) {
+      if (&c.GetGameObject() == o && c.IsSortingRoot()) found = &c;
+      return found == nullptr;
+    });
+    if (found) return found;
+  }
+  // Not under an enabled canvas on an active object: look at the components themselves.
+  for (const GameObject* o = &object; o; o = o->GetParent())
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsSortingRoot()) return canvas;
+  return nullptr;
+}
 
 }  // namespace tuvari

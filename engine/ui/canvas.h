@@ -2,11 +2,10 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/core/vector2.h"
 
 namespace tuvari {
-
-class RectTransform;
 
 // How a canvas is shown. Both screen-space modes lay out in screen pixels
 // (origin bottom left) and fill the screen, and are hit-tested in screen
@@ -48,6 +47,8 @@ class Canvas final : public Component {
   // The camera a camera canvas draws with: its own, else the main camera; null for overlays.
   Camera* GetDrawCamera();
 
+  // The sorting root an object is drawn with (its own canvas or the nearest above), or null.
+  static Canvas* SortingRootOf(const GameObject& object);
   // Sizes and places a root canvas for the current screen.
   void PlaceRoot();
   // Brings every canvas of the current engine up to date: placement, then layout.
@@ -56,6 +57,10 @@ class Canvas final : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RectTransformCache rect_;
 };
 
 }  // namespace tuvari

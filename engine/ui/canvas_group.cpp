@@ -1,19 +1,24 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/ui/ui_registry.h"
+
 namespace tuvari {
 namespace {
 // Visits the enabled groups from the object up, stopping after a group that
 // ignores its parents; the visitor returns false to stop early.
+// Groups are few: each level looks them up in the list of enabled ones.
 template <class Fn>
 void ForEachGroup(const GameObject& object, Fn&& visit) {
+  if (UiRegistry<CanvasGroup>::Empty()) return;
   for (const GameObject* o = &object; o; o = o->GetParent()) {
-    bool stop = false;
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->IsEnabled()) continue;
-      if (!visit(*group)) return;
-      stop = stop || group->ignoreParentGroups;
-    }
-    if (stop) return;
+    bool stop = false, goOn = true;
+    UiRegistry<CanvasGroup>::ForEach([&](CanvasGroup& group) {
+      if (&group.GetGameObject() != o || !group.IsEnabled()) return true;
+      goOn = visit(group);
+      stop = stop || group.ignoreParentGroups;
+      return goOn;
+    });
+    if (stop || !goOn) return;
   }
 }
 }  // namespace
@@ -38,6 +43,9 @@ bool AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag) {
   return allowed;
 }
 }  // namespace
+
+void CanvasGroup::OnEnable() { UiRegistry<CanvasGroup>::Add(*this); }
+void CanvasGroup::OnDisable() { UiRegistry<CanvasGroup>::Remove(*this); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::interactable); }
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::blocksRaycasts); }

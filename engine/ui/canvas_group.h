@@ -23,6 +23,10 @@ class CanvasGroup final : public Component {
   static bool AllowsInteraction(const GameObject& object);
   // False when an enabled group at or above the object does not block raycasts.
   static bool AllowsRaycasts(const GameObject& object);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace tuvari

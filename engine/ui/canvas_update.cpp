@@ -3,17 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace tuvari {
 
 void UpdateCanvases(Engine& engine) {
-  for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    RectTransform& rect = canvas->GetRectTransform();
-    rect.PlaceTree();
-    LayoutRebuilder::RebuildChanged(rect);
-  }
+  for (Canvas* canvas : UiRegistry<Canvas>::Of(engine))
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->PlaceRoot();
+  LayoutRebuilder::RebuildChanged(engine);
 }
 
 }  // namespace tuvari

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tuvari {
 
@@ -18,10 +19,16 @@ class ContentSizeFitter final : public Component, public ILayoutController {
   bool ControlsOwnSize() const override { return true; }
   void AppendLayoutInputs(Axis axis, std::vector<double>& out) override;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   FitMode ModeOn(Axis axis) const { return axis == Axis::Horizontal ? horizontalFit : verticalFit; }
   float WantedSize(Axis axis) const;
   void Fit(Axis axis);
+
+  RectTransformCache rect_;
 };
 
 }  // namespace tuvari

@@ -7,13 +7,9 @@
 
 namespace tuvari {
 
-RectTransform& Graphic::GetRectTransform() { return *GetGameObject().GetOrAddComponent<RectTransform>(); }
+RectTransform& Graphic::GetRectTransform() { return rect_.Of(GetGameObject()); }
 
-Canvas* Graphic::GetCanvas() const {
-  for (GameObject* o = &GetGameObject(); o; o = o->GetParent())
-    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsSortingRoot()) return canvas;
-  return nullptr;
-}
+Canvas* Graphic::GetCanvas() const { return Canvas::SortingRootOf(GetGameObject()); }
 
 Color Graphic::GetRenderColor() const {
   const Color t = transitionTint_;

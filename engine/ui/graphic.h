@@ -5,11 +5,11 @@
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
 #include "engine/render/material.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tuvari {
 
 class Canvas;
-class RectTransform;
 
 // Base of everything an interface draws (images, texts, particle bursts): a
 // colour, a material and whether it takes part in hit tests. The renderer
@@ -55,6 +55,7 @@ class Graphic : public Component {
   virtual bool HitTest(Vector2 screenPoint);
 
  private:
+  RectTransformCache rect_;
   Color color_ = Color::White();
   MaterialRef material_;
   bool ownsMaterial_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,6 +61,28 @@ class LayoutElement final : public Component, public ILayoutElement {
   float GetPreferredHeight() const override { return preferredHeight; }
   float GetFlexibleHeight() const override { return flexibleHeight; }
   int GetLayoutPriority() const override { return layoutPriority; }
+};
+
+// Internal: the layout elements of the objects a rebuild visits, gathered
+// once, so that sizes are not looked up component by component over and over.
+class LayoutElementCache {
+ public:
+  void Set(const GameObject& object, std::vector<ILayoutElement*> elements) { elements_[&object] = std::move(elements); }
+  const std::vector<ILayoutElement*>* Find(const GameObject& object) const;
+  // LayoutUtility reads from the cache while a scope lives.
+  class Scope {
+   public:
+    explicit Scope(const LayoutElementCache& cache);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    const LayoutElementCache* saved_;
+  };
+
+ private:
+  std::unordered_map<const GameObject*, std::vector<ILayoutElement*>> elements_;
 };
 
 // The sizes the layout uses for an object, from its layout elements.

@@ -1,9 +1,13 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace tuvari {
-Vector2 LayoutGroup::OwnSize() { return GetGameObject().GetOrAddComponent<RectTransform>()->GetSize(); }
+void LayoutGroup::OnEnable() { UiRegistry<LayoutGroup>::Add(*this); }
+void LayoutGroup::OnDisable() { UiRegistry<LayoutGroup>::Remove(*this); }
+
+Vector2 LayoutGroup::OwnSize() { return rect_.Of(GetGameObject()).GetSize(); }
 
 void LayoutGroup::CollectChildren() {
   children_.clear();

@@ -4,11 +4,10 @@
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_types.h"
 
 namespace tuvari {
-
-class RectTransform;
 
 // Base of the layout groups: places the active direct children that have a
 // rect transform (and do not ignore layout) inside its own rectangle, less the
@@ -30,6 +29,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   void AppendLayoutInputs(Axis axis, std::vector<double>& out) override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   // The size of the group's own rectangle.
   Vector2 OwnSize();
   // The children the group lays out, collected at the horizontal input pass.
@@ -58,6 +59,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   };
   Totals totals_[2];
   std::vector<RectTransform*> children_;
+  RectTransformCache rect_;
 };
 
 }  // namespace tuvari

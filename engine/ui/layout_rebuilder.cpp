@@ -1,18 +1,17 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace tuvari {
 namespace {
-void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
-  out.push_back(&object);
-  for (const auto& child : object.Children())
-    if (child->IsAlive() && child->ActiveSelf()) CollectPreOrder(*child, out);
-}
-
 template <class T>
 std::vector<T*> EnabledOf(const GameObject& object) {
   std::vector<T*> out;
@@ -21,6 +20,22 @@ std::vector<T*> EnabledOf(const GameObject& object) {
       if (auto* t = dynamic_cast<T*>(component.get())) out.push_back(t);
   return out;
 }
+
+int Depth(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.GetParent(); o; o = o->GetParent()) ++depth;
+  return depth;
+}
+
+// The objects one rebuild visits, with their layout parts looked up once.
+struct Pass {
+  std::vector<GameObject*> elementOrder;     // children before parents
+  std::vector<GameObject*> controllerOrder;  // parents before children
+  std::vector<std::vector<ILayoutController*>> controllers;  // per controllerOrder entry
+  LayoutElementCache cache;
+
+  void AddElements(GameObject& object) { cache.Set(object, EnabledOf<ILayoutElement>(object)); }
+};
 
 std::vector<double> InputsOf(ILayoutController& controller, Axis axis) {
   std::vector<double> inputs;
@@ -37,31 +52,69 @@ void RunController(ILayoutController& controller, Axis axis, bool force) {
   applied = InputsOf(controller, axis);
 }
 
-void RebuildAxis(const std::vector<GameObject*>& objects, Axis axis, bool force) {
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    for (ILayoutElement* element : EnabledOf<ILayoutElement>(**it)) {
-      if (axis == Axis::Horizontal) element->CalculateLayoutInputHorizontal();
-      else element->CalculateLayoutInputVertical();
+void Run(Pass& pass, bool force) {
+  LayoutElementCache::Scope scope(pass.cache);
+  for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+    for (GameObject* object : pass.elementOrder)
+      for (ILayoutElement* element : *pass.cache.Find(*object)) {
+        if (axis == Axis::Horizontal) element->CalculateLayoutInputHorizontal();
+        else element->CalculateLayoutInputVertical();
+      }
+    for (const auto& controllers : pass.controllers) {
+      for (ILayoutController* c : controllers)
+        if (c->ControlsOwnSize()) RunController(*c, axis, force);
+      for (ILayoutController* c : controllers)
+        if (!c->ControlsOwnSize()) RunController(*c, axis, force);
     }
-  for (GameObject* object : objects) {
-    std::vector<ILayoutController*> controllers = EnabledOf<ILayoutController>(*object);
-    for (ILayoutController* c : controllers)
-      if (c->ControlsOwnSize()) RunController(*c, axis, force);
-    for (ILayoutController* c : controllers)
-      if (!c->ControlsOwnSize()) RunController(*c, axis, force);
   }
 }
 
-void Rebuild(RectTransform& root, bool force) {
-  std::vector<GameObject*> objects;
-  CollectPreOrder(root.GetGameObject(), objects);
-  RebuildAxis(objects, Axis::Horizontal, force);
-  RebuildAxis(objects, Axis::Vertical, force);
+void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (const auto& child : object.Children())
+    if (child->IsAlive() && child->ActiveSelf()) CollectPreOrder(*child, out);
 }
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root, true); }
-void LayoutRebuilder::RebuildChanged(RectTransform& root) { Rebuild(root, false); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+  Pass pass;
+  CollectPreOrder(root.GetGameObject(), pass.controllerOrder);
+  pass.elementOrder.assign(pass.controllerOrder.rbegin(), pass.controllerOrder.rend());
+  for (GameObject* object : pass.controllerOrder) {
+    pass.AddElements(*object);
+    pass.controllers.push_back(EnabledOf<ILayoutController>(*object));
+  }
+  Run(pass, true);
+}
+
+// Only the objects that carry controllers, and the children their groups
+// read, take part: the rest of the interface is not walked.
+void LayoutRebuilder::RebuildChanged(Engine& engine) {
+  std::vector<GameObject*> owners;
+  for (LayoutGroup* g : UiRegistry<LayoutGroup>::Of(engine)) owners.push_back(&g->GetGameObject());
+  for (ContentSizeFitter* f : UiRegistry<ContentSizeFitter>::Of(engine)) owners.push_back(&f->GetGameObject());
+  if (owners.empty()) return;
+  std::vector<std::pair<int, GameObject*>> byDepth;
+  for (GameObject* o : owners) byDepth.emplace_back(Depth(*o), o);
+  std::sort(byDepth.begin(), byDepth.end());
+  byDepth.erase(std::unique(byDepth.begin(), byDepth.end()), byDepth.end());
+
+  Pass pass;
+  std::vector<std::pair<int, GameObject*>> elements = byDepth;
+  for (const auto& [depth, object] : byDepth) {
+    pass.controllerOrder.push_back(object);
+    pass.controllers.push_back(EnabledOf<ILayoutController>(*object));
+    for (const auto& child : object->Children())
+      if (child->IsAlive() && child->ActiveSelf()) elements.emplace_back(depth + 1, child.get());
+  }
+  std::sort(elements.begin(), elements.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [depth, object] : elements) {
+    if (pass.cache.Find(*object)) continue;
+    pass.elementOrder.push_back(object);
+    pass.AddElements(*object);
+  }
+  Run(pass, false);
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   for (GameObject* o = &rect.GetGameObject(); o; o = o->GetParent())

@@ -125,7 +125,21 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) { return GetRect().
 
 RectTransform* RectTransform::GetParentRect() const {
   GameObject* parent = GetGameObject().GetParent();
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parentSeen_.Get() != parent || parentComponents_ != parent->Components().size()) {
+    parentSeen_ = parent;
+    parentComponents_ = parent->Components().size();
+    parentRect_ = parent->GetComponent<RectTransform>();
+  }
+  return parentRect_.Get();
+}
+
+RectTransform* RectTransform::GetRectAbove() const {
+  if (RectTransform* parent = GetParentRect()) return parent;
+  GameObject* parent = GetGameObject().GetParent();
+  for (GameObject* o = parent ? parent->GetParent() : nullptr; o; o = o->GetParent())
+    if (auto* rect = o->GetComponent<RectTransform>()) return rect;
+  return nullptr;
 }
 
 Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
@@ -211,11 +225,11 @@ void RectTransform::PlaceTree() {
   PlaceDescendants();
 }
 
+// Up to a root canvas, whose placement depends on nothing above it.
 void RectTransform::PlaceChain() {
-  std::vector<RectTransform*> chain;
-  for (GameObject* o = &GetGameObject(); o; o = o->GetParent())
-    if (auto* rect = o->GetComponent<RectTransform>()) chain.push_back(rect);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Place();
+  if (!driver_)
+    if (RectTransform* above = GetRectAbove()) above->PlaceChain();
+  Place();
 }
 
 // Children keep their anchored positions, so every descendant is synced before
@@ -238,6 +252,15 @@ void RectTransform::ChangeGeometry(Vector2 anchorMin, Vector2 anchorMax, Vector2
 void RectTransform::DriveAsCanvasRoot(Canvas& canvas, Vector2 size) {
   driver_ = Handle<Canvas>(&canvas);
   ChangeGeometry({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+}
+
+RectTransform& RectTransformCache::Of(GameObject& object) {
+  RectTransform* rect = rect_.Get();
+  if (!rect || &rect->GetGameObject() != &object) {
+    rect = object.GetOrAddComponent<RectTransform>();
+    rect_ = rect;
+  }
+  return *rect;
 }
 
 GameObject& CreateUiObject(Engine& engine, std::string name, GameObject* parent) {

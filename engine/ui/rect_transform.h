@@ -82,6 +82,8 @@ class RectTransform final : public Component {
 
   // The parent's rect transform, or null when the parent has none.
   RectTransform* GetParentRect() const;
+  // The nearest rect transform above (past plain objects in between), or null.
+  RectTransform* GetRectAbove() const;
   // The nearest canvas at or above this element (null outside any canvas).
   Canvas* GetCanvas() const;
   // Writes the placement of this element into its Transform (after syncing with
@@ -115,6 +117,19 @@ class RectTransform final : public Component {
   Vector2 writtenLocal_;
   Handle<GameObject> writtenParent_;
   Handle<Canvas> driver_;  // set while a root canvas places this rectangle
+  // The parent's rect transform, looked up again when the parent or its component count changes.
+  mutable Handle<GameObject> parentSeen_;
+  mutable size_t parentComponents_ = 0;
+  mutable Handle<RectTransform> parentRect_;
+};
+
+// Finds an object's rect transform once (adding it when missing) and remembers it.
+class RectTransformCache {
+ public:
+  RectTransform& Of(GameObject& object);
+
+ private:
+  Handle<RectTransform> rect_;
 };
 
 // Creates an interface object (a game object with a rect transform).

@@ -37,7 +37,7 @@ float RubberDelta(float overStretch, float viewSize) {
 
 RectTransform& ScrollRect::GetViewRect() {
   if (RectTransform* v = viewport.Get()) return *v;
-  return *GetGameObject().GetOrAddComponent<RectTransform>();
+  return rect_.Of(GetGameObject());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() {

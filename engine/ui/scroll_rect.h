@@ -3,12 +3,11 @@
 #include "engine/core/handle.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/ui_types.h"
 
 namespace tuvari {
-
-class RectTransform;
 
 // A scroll view: dragging moves the content inside the viewport on the
 // enabled axes. Elastic movement lets the content be pulled past its edges and
@@ -80,6 +79,7 @@ class ScrollRect final : public Component,
   Vector2 velocity_;
   Vector2 previousPosition_;
   Vector2 previousNormalized_{-1, -1};
+  RectTransformCache rect_;
 };
 
 }  // namespace tuvari

@@ -5,10 +5,21 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_registry.h"
 
 namespace tuvari {
 namespace {
 int ModeRank(Canvas& canvas) { return canvas.GetEffectiveRenderMode() == CanvasRenderMode::ScreenSpaceCamera ? 0 : 1; }
+
+// Orders objects as a walk of the scenes does: the active scene first, then
+// sibling positions from the root down.
+std::vector<int> HierarchyPlace(Engine& engine, const GameObject& object) {
+  std::vector<int> place;
+  for (const GameObject* o = &object; o; o = o->GetParent()) place.push_back(o->GetTransform().GetSiblingIndex());
+  place.push_back(object.GetScene() == &engine.Scenes().GetActiveScene() ? 0 : 1);
+  std::reverse(place.begin(), place.end());
+  return place;
+}
 
 void CollectGraphics(GameObject& object, const Canvas& root, std::vector<Graphic*>& out) {
   if (!object.IsAlive() || !object.ActiveSelf()) return;
@@ -20,13 +31,21 @@ void CollectGraphics(GameObject& object, const Canvas& root, std::vector<Graphic
 }  // namespace
 
 std::vector<Canvas*> CanvasesInDrawOrder(Engine& engine) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-    if (c->IsActiveAndEnabled() && c->IsSortingRoot()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-    const int ra = ModeRank(*a), rb = ModeRank(*b);
-    return ra != rb ? ra < rb : a->sortingOrder < b->sortingOrder;
+  struct Entry {
+    Canvas* canvas;
+    int mode;
+    std::vector<int> place;
+  };
+  std::vector<Entry> entries;
+  for (Canvas* c : UiRegistry<Canvas>::Of(engine))
+    if (c->IsActiveAndEnabled() && c->IsSortingRoot()) entries.push_back({c, ModeRank(*c), HierarchyPlace(engine, c->GetGameObject())});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.mode != b.mode) return a.mode < b.mode;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.place < b.place;
   });
+  std::vector<Canvas*> canvases;
+  for (const Entry& e : entries) canvases.push_back(e.canvas);
   return canvases;
 }
 
