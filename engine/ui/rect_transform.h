@@ -94,8 +94,13 @@ class RectTransform final : public Component {
   void PlaceChain();
 
   // Internal: a root canvas drives its own rectangle to the screen.
+
   void DriveAsCanvasRoot(Canvas& canvas, Vector2 size);
   void ReleaseCanvasDrive() { driver_.Reset(); }
+
+ protected:
+  // Writes the first placement as soon as the element wakes.
+  void Awake() override { PlaceChain(); }
 
  private:
   Vector2 ParentSize() const;

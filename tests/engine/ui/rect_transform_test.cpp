@@ -119,6 +119,20 @@ TEST_F(RectTransformTest, TransformMovesAndReparentingKeepOnePlacement) {
   ExpectRect(r.GetWorldRect(), {475, 205, 100, 100});
 }
 
+TEST_F(RectTransformTest, ElementsArePlacedWhenTheyWakeWithoutBeingTouched) {
+  GameObject* child = nullptr;
+  engine.Build([&] {
+    RectTransform& panel = Element();
+    panel.SetAnchors({0, 0}, {0, 0});
+    panel.SetPivot({0, 0});
+    panel.SetSizeDelta({200, 100});
+    child = engine.CreateObject("Child", &panel.GetGameObject());
+    child->AddComponent<RectTransform>();  // centred in its parent by default
+  });
+  // Read through the Transform only, as world-space helpers do.
+  EXPECT_EQ(child->GetTransform().GetPosition(), Vector3(100, 50, 0));
+}
+
 TEST_F(RectTransformTest, ScreenPointsMapIntoLocalUnits) {
   RectTransform& r = Element();
   r.SetSizeDelta({100, 100});
