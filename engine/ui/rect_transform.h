@@ -22,10 +22,13 @@ class Canvas;
 // of the object's placement. The rect transform writes the Transform's local x
 // and y (the parent's anchor reference point plus the anchored position), so
 // world-space helpers, tweens of the local position and hit tests all see one
-// placement; local z, rotation and scale are left alone. When code moves the
-// Transform directly, the anchored position follows that move. When the object
-// is re-parented, the anchored position is taken from where the object now is
-// (world-position-stays semantics).
+// placement; local z, rotation and scale are left alone. It writes that
+// placement when it wakes, when a setter changes it or its parent's rectangle,
+// and before answering a geometry query. When code moves the Transform
+// directly, the anchored position follows that move. When the object is
+// re-parented, the anchored position is taken from where the object now is
+// (world-position-stays semantics). A new rect transform has centred anchors
+// and pivot, anchored position (0, 0) and size delta (100, 100).
 //
 // Under a screen-space canvas, world units are screen pixels with the origin at
 // the bottom left; the canvas scales its own object by the scale factor.
@@ -88,13 +91,13 @@ class RectTransform final : public Component {
   Canvas* GetCanvas() const;
   // Writes the placement of this element into its Transform (after syncing with
   // a move made directly on the Transform), then does the same for every
-  // element below it. The canvas update runs it each frame.
+  // element below it. Setters do this for what they change; geometry queries
+  // place the chain they read.
   void PlaceTree();
   // Writes this element's own placement (its ancestors first).
   void PlaceChain();
 
   // Internal: a root canvas drives its own rectangle to the screen.
-
   void DriveAsCanvasRoot(Canvas& canvas, Vector2 size);
   void ReleaseCanvasDrive() { driver_.Reset(); }
 
