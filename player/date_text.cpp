@@ -16,7 +16,9 @@ std::optional<DateTime> ParseAnyCulture(std::string_view text) {
   if (auto local = DateTime::Parse(text, CultureInfo::Current())) return local;
   if (auto invariant = DateTime::Parse(text, CultureInfo::Invariant())) return invariant;
   if (auto iso = DateTime::ParseExact(text, "o", CultureInfo::Invariant())) return iso;
-  return DateTime::ParseExact(text, "s", CultureInfo::Invariant());
+  if (auto iso = DateTime::ParseExact(text, "s", CultureInfo::Invariant())) return iso;
+  // A day-first culture's date that is no valid month-first date (25.03.2024).
+  return DateTime::Parse(text, CultureInfo::ForLocale("en-GB"));
 }
 
 }  // namespace tuvari::DateText

@@ -15,7 +15,8 @@ DateTime ParseInvariant(std::string_view text);
 // Statistics dates: the current culture's general form.
 std::string CurrentCulture(DateTime value);
 // Reads a statistics date: the current culture's form, else the invariant
-// one, else ISO 8601, so a save written under another locale still loads.
+// one, else ISO 8601, else day-first, so a save written under another locale
+// still loads (day and month may swap where both readings are valid dates).
 std::optional<DateTime> ParseAnyCulture(std::string_view text);
 
 }  // namespace tuvari::DateText
