@@ -12,25 +12,17 @@
 #include "services/vendor.h"
 
 namespace tuvari {
-namespace {
-
-PlayerProfile& Profile() {
-  if (!App::m_PlayerProfile) throw std::runtime_error("There is no player profile.");
-  return *App::m_PlayerProfile;
-}
-
-std::optional<std::string> NullWhenEmpty(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
-}  // namespace
 
 ApiManager::ApiManager() {
   // Partner tasks counted by the statistics reach the client through the player layer's hook.
   PlayerHooks::sendPartnerEvent = [](Enums::GameTaskType type, const std::string& taskId) {
     if (ApiManager* api = ApiManager::Instance()) api->SendNotCoinEvent(type, taskId).Forget();
   };
+}
+
+PlayerProfile& ApiManager::CurrentProfile() {
+  if (!App::m_PlayerProfile) throw std::runtime_error("There is no player profile.");
+  return *App::m_PlayerProfile;
 }
 
 std::string ApiManager::RequestDeviceId() const {
@@ -73,14 +65,14 @@ Task<void> ApiManager::RunStartUpSteps() {
 Task<std::optional<ApiManager::User>> ApiManager::FetchUserData() { co_return std::nullopt; }
 
 Task<bool> ApiManager::CreateUser() {
-  const PlayerProfile& profile = Profile();
+  const PlayerProfile& profile = CurrentProfile();
   UserData data;
-  data.unique_id = NullWhenEmpty(profile._UniqueID);
-  data.device_id = NullWhenEmpty(profile._DeviceID);
-  data.referrer_id = NullWhenEmpty(profile._Vendor);
-  data.tg_id = NullWhenEmpty(profile._tgID);
-  data.tg_handle = NullWhenEmpty(profile._TGHandle);
-  data.tg_init_str = NullWhenEmpty(profile._tg_init_str);
+  data.unique_id = UserRecord::NullWhenEmpty(profile._UniqueID);
+  data.device_id = UserRecord::NullWhenEmpty(profile._DeviceID);
+  data.referrer_id = UserRecord::NullWhenEmpty(profile._Vendor);
+  data.tg_id = UserRecord::NullWhenEmpty(profile._tgID);
+  data.tg_handle = UserRecord::NullWhenEmpty(profile._TGHandle);
+  data.tg_init_str = UserRecord::NullWhenEmpty(profile._tg_init_str);
   // Identity and the signed init data: never logged. Not sent on this build.
   [[maybe_unused]] const std::string json = SerializeUserData(data);
   co_return true;

@@ -112,6 +112,8 @@ class ApiManager : public SingletonComponent<ApiManager>, public BackendRequests
   std::string RequestDeviceId() const override;
 
  private:
+  // App's profile; throws when there is none.
+  static PlayerProfile& CurrentProfile();
   Task<void> StartUp();
   Task<void> RunStartUpSteps();
   void ApplyProfileOverlay(PlayerProfile& profile, const User& user);

@@ -15,23 +15,13 @@
 namespace tuvari {
 namespace {
 
-PlayerProfile& Profile() {
-  if (!App::m_PlayerProfile) throw std::runtime_error("There is no player profile.");
-  return *App::m_PlayerProfile;
-}
-
-std::optional<std::string> NullWhenEmpty(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
 // The user JSON of a push: the player id and the session's messenger identity.
 ApiManagerRecords::UserData PushData(const PlayerProfile& profile) {
   ApiManagerRecords::UserData data;
   data.unique_id = profile._UniqueID;
-  data.tg_id = NullWhenEmpty(profile._tgID);
-  data.tg_handle = NullWhenEmpty(profile._TGHandle);
-  data.tg_init_str = NullWhenEmpty(profile._tg_init_str);
+  data.tg_id = UserRecord::NullWhenEmpty(profile._tgID);
+  data.tg_handle = UserRecord::NullWhenEmpty(profile._TGHandle);
+  data.tg_init_str = UserRecord::NullWhenEmpty(profile._tg_init_str);
   return data;
 }
 
@@ -44,8 +34,8 @@ int TruncatedFeathers(float feathers) {
 }  // namespace
 
 Task<void> ApiManager::SendMetadata() {
-  UserData data = PushData(Profile());
-  data.metadata = Profile().Serialize();
+  UserData data = PushData(CurrentProfile());
+  data.metadata = CurrentProfile().Serialize();
   const std::string json = SerializeUserData(data);
   co_await EncryptAndSendData(std::string(ApiConfig::kUsersEndpoint), json);
   // Logged although nothing is sent on this build.
@@ -53,12 +43,12 @@ Task<void> ApiManager::SendMetadata() {
 }
 
 Task<void> ApiManager::SendTG() {
-  const std::string json = SerializeUserData(PushData(Profile()));
+  const std::string json = SerializeUserData(PushData(CurrentProfile()));
   co_await EncryptAndSendData(std::string(ApiConfig::kUsersEndpoint), json);
 }
 
 Task<void> ApiManager::RegisterDevice() {
-  const PlayerProfile& profile = Profile();
+  const PlayerProfile& profile = CurrentProfile();
   const std::string json = UserRecord::WriteDeviceJson(profile._UniqueID, profile._DeviceID);
   co_await EncryptAndSendData(std::string(ApiConfig::kDeviceRegisterEndpoint), json);
 }
@@ -67,9 +57,9 @@ ApiManager::UserDataGems ApiManager::BuildCoinsRecord(const PlayerProfile& profi
   UserDataGems gems;
   gems.unique_id = profile._UniqueID;
   gems.feathers = TruncatedFeathers(profile._Feathers);
-  gems.tg_id = NullWhenEmpty(profile._tgID);
-  gems.tg_handle = NullWhenEmpty(profile._TGHandle);
-  gems.tg_init_str = NullWhenEmpty(profile._tg_init_str);
+  gems.tg_id = UserRecord::NullWhenEmpty(profile._tgID);
+  gems.tg_handle = UserRecord::NullWhenEmpty(profile._TGHandle);
+  gems.tg_init_str = UserRecord::NullWhenEmpty(profile._tg_init_str);
   return gems;
 }
 
@@ -77,8 +67,8 @@ ApiManager::UserDataWallet ApiManager::BuildWalletRecord(const PlayerProfile& pr
   UserDataWallet wallet;
   wallet.unique_id = profile._UniqueID;
   wallet.wallet_id = profile._WalletID;
-  wallet.tg_id = NullWhenEmpty(profile._tgID);
-  wallet.tg_init_str = NullWhenEmpty(profile._tg_init_str);
+  wallet.tg_id = UserRecord::NullWhenEmpty(profile._tgID);
+  wallet.tg_init_str = UserRecord::NullWhenEmpty(profile._tg_init_str);
   return wallet;
 }
 
@@ -92,7 +82,7 @@ ApiManager::NotCoinEventData ApiManager::BuildNotCoinEvent(const PlayerProfile& 
 
 Task<void> ApiManager::UpdateCoins() {
   DebugLog("Update coins");
-  co_await PostUserData(BuildCoinsRecord(Profile()));
+  co_await PostUserData(BuildCoinsRecord(CurrentProfile()));
 }
 
 Task<void> ApiManager::UpdateWallet() {
@@ -104,7 +94,7 @@ Task<void> ApiManager::UpdateWallet() {
   }
   if (key.empty()) co_return;
   DebugLog("updating wallet");
-  co_await PostUserData(BuildWalletRecord(Profile()));
+  co_await PostUserData(BuildWalletRecord(CurrentProfile()));
 }
 
 // The wallet and feather records are built and kept on the device.
@@ -126,7 +116,7 @@ void ApiManager::ApplyReplyText(const std::string& reply, const char* failurePre
 }
 
 Task<void> ApiManager::SendNotCoinEvent(Enums::GameTaskType gameTask, std::string eventSlug) {
-  PlayerProfile& profile = Profile();
+  PlayerProfile& profile = CurrentProfile();
   // Built, not sent on this build.
   [[maybe_unused]] const std::string json =
       UserRecord::WriteEventJson(BuildNotCoinEvent(profile, std::move(eventSlug)));

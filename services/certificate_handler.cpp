@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/net/digest.h"
+#include "engine/net/certificate_pin.h"
 #include "engine/net/hex.h"
 #include "engine/platform/exception_text.h"
 #include "engine/platform/log.h"
@@ -21,7 +21,7 @@ bool WebGLCertificateHandler::ValidateCertificate(ByteView certificateData) cons
 
 std::optional<std::string> WebGLCertificateHandler::GetPublicKeyHash(ByteView certificateData) {
   try {
-    return ConvertByteArrayToHexString(Sha256(certificateData));
+    return CertificatePin::DigestOf(certificateData);
   } catch (...) {
     Log::Error("Error while computing public key hash: " + DescribeException(std::current_exception()));
     return std::nullopt;

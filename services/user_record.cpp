@@ -96,6 +96,11 @@ std::string UserRecord::WriteEventJson(const ApiManagerRecords::NotCoinEventData
   return Json::Write(json);
 }
 
+std::optional<std::string> UserRecord::NullWhenEmpty(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
 std::string UserRecord::NowMillisecondsText() { return std::to_string(DateTime::UtcNow().ToUnixTimeMilliseconds()); }
 
 std::string UserRecord::TrimQuotesAndBlanks(std::string_view text) { return std::string(TrimOf(text, "\" ")); }

@@ -23,6 +23,8 @@ class UserRecord {
   // {"unique_id", "slug", "timestamp"} as compact text.
   static std::string WriteEventJson(const ApiManagerRecords::NotCoinEventData& event);
 
+  // Nothing for an empty text.
+  static std::optional<std::string> NullWhenEmpty(const std::string& text);
   // The current Unix time in milliseconds as decimal text.
   static std::string NowMillisecondsText();
   // A member read as text: a string's content, "null" for JSON null, compact

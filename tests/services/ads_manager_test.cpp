@@ -123,7 +123,7 @@ TEST_F(AdsManagerTest, CallbacksForAnotherUnitChangeNothing) {
   EXPECT_TRUE(ads->isAdLoaded);
   engine.StepSeconds(6);
   EXPECT_EQ(service->CountCalls("Load"), 0);
-  EXPECT_TRUE(Log::History().empty() || !testing::LoggedStarting(LogType::Error, "Error loading"));
+  EXPECT_FALSE(testing::LoggedStarting(LogType::Error, "Error loading"));
 }
 
 TEST_F(AdsManagerTest, AFailedShowLoadsAtOnce) {

@@ -32,6 +32,8 @@ struct OverlayCase {
   std::function<void(const Outcome&)> check;
 };
 
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.name; }
+
 std::string Answer(const std::string& userMembers) { return R"({"user":{)" + userMembers + "}}"; }
 
 const std::string kBase = R"("uuid":"srv-1","wid":"W1","currency":{"gems":5,"feathers":12.9},"vendor_referrer":"ref",)"
