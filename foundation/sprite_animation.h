@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/handle.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/flip_book_animator.h"
+
+namespace tuvari {
+
+// Flip-book animation of the object's sprite renderer.
+class SpriteAnimation : public FlipBookAnimator {
+ public:
+  SpriteRenderer* GetRenderer() const { return _renderer.Get(); }
+
+ protected:
+  void TakeRenderer() override;
+  void ShowFrame(const SpriteRef& sprite) override;
+
+ private:
+  Handle<SpriteRenderer> _renderer;
+};
+
+}  // namespace tuvari
