@@ -21,7 +21,7 @@ void FlipBookAnimator::ForcePlay(int startIndex) {
   // index below is set after it, so the caller's start index wins.
   SetEnabled(true);
   FrameIndex = startIndex;
-  ShowIndex(startIndex);
+  ShowIndex(startIndex, false);
   _updateLeft = 1.0f / _frameRate;
 }
 
@@ -36,8 +36,13 @@ void FlipBookAnimator::DisableIfAllowed() {
   if (MayDisable()) SetEnabled(false);
 }
 
-void FlipBookAnimator::ShowIndex(int index) {
-  if (index >= 0 && index < FrameCount()) ShowFrame(_frames[static_cast<size_t>(index)]);
+void FlipBookAnimator::ShowIndex(int index, bool stepping) {
+  if (index < 0 || index >= FrameCount()) return;
+  const SpriteRef& sprite = _frames[static_cast<size_t>(index)];
+  if (stepping)
+    ShowStepFrame(sprite);
+  else
+    ShowFrame(sprite);
 }
 
 void FlipBookAnimator::Update() {
@@ -58,7 +63,7 @@ void FlipBookAnimator::Update() {
     }
     FrameIndex = 0;
   }
-  ShowIndex(FrameIndex);
+  ShowIndex(FrameIndex, true);
 }
 
 void FlipBookAnimator::FinishPlay() {

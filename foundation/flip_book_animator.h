@@ -50,7 +50,10 @@ class FlipBookAnimator : public Component {
 
   // Looks up the renderer (or image) the frames go to.
   virtual void TakeRenderer() = 0;
+  // Shows a frame when playing starts.
   virtual void ShowFrame(const SpriteRef& sprite) = 0;
+  // Shows each frame stepped to while playing.
+  virtual void ShowStepFrame(const SpriteRef& sprite) { ShowFrame(sprite); }
   // Whether stopping may switch the component off.
   virtual bool MayDisable() const { return true; }
 
@@ -60,7 +63,7 @@ class FlipBookAnimator : public Component {
 
  private:
   void DisableIfAllowed();
-  void ShowIndex(int index);
+  void ShowIndex(int index, bool stepping);
   void FinishPlay();
 };
 
