@@ -3,6 +3,9 @@
 #include <array>
 
 #include "engine/render/camera.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tuvari::EngineExtensionMethods {
 
@@ -19,6 +22,19 @@ void SetLocalScale(Transform& transform, float x, float y) {
 }
 
 void SetLocalScale1(Transform& transform) { transform.SetLocalScale(Vector3::One()); }
+
+namespace {
+
+void Rebuild(LayoutGroup& group) {
+  if (auto* rect = group.GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+}  // namespace
+
+void RefreshLayoutGroupsImmediateAndRecursive(const LayoutGroup* /*layoutGroup*/, GameObject& root) {
+  for (LayoutGroup* group : root.GetComponentsInChildren<LayoutGroup>(true)) Rebuild(*group);
+  for (LayoutGroup* group : root.GetComponents<LayoutGroup>()) Rebuild(*group);
+}
 
 AspectRatios GetAspect(const Camera& camera) { return GetAspect(camera.GetAspect()); }
 

@@ -8,6 +8,7 @@
 namespace tuvari {
 
 class Camera;
+class LayoutGroup;
 
 // Shortcuts on scene objects, transforms and cameras.
 namespace EngineExtensionMethods {
@@ -34,6 +35,11 @@ template <class T>
 T* GetOrAddComponent(const Component& component) {
   return component.GetGameObject().GetOrAddComponent<T>();
 }
+
+// Lays out now the rectangle of every layout group under `root` (root and
+// inactive objects included), from the root down, then the root's own group
+// once more. The first argument is not used.
+void RefreshLayoutGroupsImmediateAndRecursive(const LayoutGroup* layoutGroup, GameObject& root);
 
 // The shape class of the camera's aspect (width / height): open intervals
 // tested in a fixed order, the first match wins; Zero when none matches.

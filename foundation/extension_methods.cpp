@@ -5,6 +5,7 @@
 
 #include "engine/platform/culture_info.h"
 #include "engine/platform/number_text.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tuvari::ExtensionMethods {
 
@@ -69,6 +70,22 @@ Vector2 GetVector2FromPivot(PivotPresets preset) {
   auto index = static_cast<int32_t>(preset);
   if (index < 0 || index >= static_cast<int32_t>(kPivots.size())) return {0, 0};
   return kPivots[static_cast<size_t>(index)];
+}
+
+void SetPivot(RectTransform* rect, PivotPresets preset) {
+  Vector2 pivot = GetVector2FromPivot(preset);
+  SetPivot(rect, pivot.x, pivot.y);
+}
+
+void SetPivot(RectTransform* rect, float x, float y) {
+  if (!rect) return;
+  // The pivot is where the object sits: moving it by the pivot's change keeps the rectangle in place.
+  const Vector2 old = rect->GetPivot();
+  const Vector2 size = rect->GetRect().size();
+  Transform& t = rect->GetTransform();
+  const Vector3 shift = t.LocalToWorldMatrix().MultiplyVector({size.x * (x - old.x), size.y * (y - old.y), 0});
+  rect->SetPivot({x, y});
+  t.SetPosition(t.GetPosition() + shift);
 }
 
 }  // namespace tuvari::ExtensionMethods

@@ -6,6 +6,10 @@
 
 #include "engine/core/vector2.h"
 
+namespace tuvari {
+class RectTransform;
+}
+
 namespace tuvari::ExtensionMethods {
 
 // Compact number text for currency labels: below 1000 the whole pattern with
@@ -46,5 +50,8 @@ enum class PivotPresets : int32_t {
 
 // The pivot (0 = left or bottom, 1 = right or top); (0, 0) for any other value.
 Vector2 GetVector2FromPivot(PivotPresets preset);
+// Gives the rectangle a new pivot without moving it on screen; null is ignored.
+void SetPivot(RectTransform* rect, PivotPresets preset);
+void SetPivot(RectTransform* rect, float x, float y);
 
 }  // namespace tuvari::ExtensionMethods

@@ -10,4 +10,9 @@ void SpriteAnimation::ShowFrame(const SpriteRef& sprite) {
   if (SpriteRenderer* r = _renderer.Get()) r->SetSprite(sprite);
 }
 
+void SpriteAnimation::ShowStepFrame(const SpriteRef& sprite) {
+  ShowFrame(sprite);
+  if (Image* image = _image.Get()) image->SetSprite(sprite);
+}
+
 }  // namespace tuvari
