@@ -58,7 +58,10 @@ void SceneLoader::ReloadCurrentScene(std::function<void()> onSceneLoaded) {
 void SceneLoader::BeginLoading() {
   if (loading_) return;
   loading_ = true;
-  StartCoroutine(LoadRequested());
+  if (StartCoroutine(LoadRequested())) return;
+  // Refused (the loader's object is switched off): nothing loads, the screen uncovers.
+  loading_ = false;
+  Uncover();
 }
 
 Routine SceneLoader::LoadRequested() {

@@ -204,5 +204,13 @@ TEST_F(SceneLoaderTest, AFailingCallbackStillUncovers) {
   EXPECT_FALSE(cloud->IsShown());
 }
 
+TEST_F(SceneLoaderTest, ALoaderThatCannotRunItsLoadUncovers) {
+  loader->GetGameObject().SetActive(false);
+  loader->LoadScene("Home");
+  Settle();
+  EXPECT_EQ(ActiveScene(), "Boot");
+  EXPECT_FALSE(loader->IsLoading());
+}
+
 }  // namespace
 }  // namespace tuvari::test
