@@ -17,22 +17,24 @@ void CloudTransition::Awake() {
 void CloudTransition::Show(std::function<void()> onShown) {
   OnShown = std::move(onShown);
   TweenMove* in = _In.Get();
-  bool uncovering = hideTween_.IsActive();
+  const bool uncovering = hideTween_.IsActive();
   hideTween_.Kill();
   if (!GetGameObject().ActiveSelf()) {
     // The entry move's enable hook builds and plays it: that is the one move of
     // this Show, and playing it again below changes nothing.
+    _isShown = false;
     GetGameObject().SetActive(true);
-    if (in) in->tween.Play();
-  } else if (uncovering && in) {
+  } else if (uncovering) {
     // Turning back: the entry move has finished, so it runs again from the start.
     _isShown = false;
-    in->SetEnabled(false);
-    in->SetEnabled(true);
-  } else if (in && !_isShown) {
-    in->tween.Play();  // still covering: its completion runs the new callback
+    if (in) {
+      in->SetEnabled(false);
+      in->SetEnabled(true);
+    }
   }
-  if (!in || (_isShown && !uncovering)) OnCovered();
+  if (!_isShown && in) in->tween.Play();
+  // Already covered, or no entry move to wait for: covered now.
+  if (_isShown || !in || !in->tween.IsPlaying()) OnCovered();
 }
 
 void CloudTransition::OnCovered() {

@@ -204,6 +204,15 @@ TEST_F(SceneLoaderTest, AFailingCallbackStillUncovers) {
   EXPECT_FALSE(cloud->IsShown());
 }
 
+TEST_F(SceneLoaderTest, AnOverlayWithoutAnEntryMoveCoversAtOnce) {
+  layer->GetGameObject().GetComponent<TweenMove>()->_TargetComponent = nullptr;
+  int called = 0;
+  loader->LoadScene("Home", [&] { ++called; });
+  Settle();
+  EXPECT_EQ(ActiveScene(), "Home");
+  EXPECT_EQ(called, 1);
+}
+
 TEST_F(SceneLoaderTest, ALoaderThatCannotRunItsLoadUncovers) {
   loader->GetGameObject().SetActive(false);
   loader->LoadScene("Home");
