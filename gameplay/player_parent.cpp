@@ -111,6 +111,7 @@ void PlayerParent::CommonDeath() {
     ConsumeHelmet();
   else
     PlayClip(DeathClip);
+  if (SpriteAnimation* wings = _FlyAnimation.Get()) wings->SetEnabled(false);
 }
 
 void PlayerParent::ConsumeHelmet() { StartCoroutine(HelmetLoss()); }

@@ -16,6 +16,7 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/object_pool.h"
+#include "foundation/sprite_animation.h"
 #include "gameplay/background_spawner.h"
 #include "gameplay/bar_spawner.h"
 #include "gameplay/bird_props.h"
@@ -192,7 +193,14 @@ void RoundSceneBuilder::MakeBird() {
   bird->AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   auto* player = bird->AddComponent<Original::Player>();
   for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
-  AddSprite(Child(*bird, "Wing", {-0.2f, 0, 0}), "bird_wing_1", L::kBirdOrder + 1);
+  GameObject& wing = Child(*bird, "Wing", {-0.2f, 0, 0});
+  AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
+  auto* wings = wing.AddComponent<SpriteAnimation>();
+  wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"), SpriteLibrary::Get("bird_wing_2"),
+                    SpriteLibrary::Get("bird_wing_3")});
+  wings->SetFps(16);
+  wings->SetEnabled(false);  // plays while the bird rises
+  player->_FlyAnimation = wings;
   GameObject& helmet = Child(*bird, "Helmet", {0, 0.55f, 0});
   AddSprite(helmet, "helmet", L::kBirdOrder + 2);
   helmet.SetActive(false);

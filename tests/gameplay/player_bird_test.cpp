@@ -130,6 +130,7 @@ TEST_F(BirdTest, TheBirdTiltsUpWhileRisingAndNoseDownWhileFallingFast) {
   controller->PlayGame();
   engine.StepFrames(5);
   const float rising = bird->GetTransform().GetEulerAngles().z;
+  EXPECT_TRUE(bird->_FlyAnimation->IsPlaying());
   EXPECT_GT(rising, 5);
   EXPECT_LE(rising, 25);
   engine.StepSeconds(0.6);  // falling at more than 20 units per second
@@ -245,6 +246,7 @@ TEST_F(BirdTest, DeathBookkeepingCountsSavesAndRaisesTheBestScore) {
   EXPECT_TRUE(PlayerPrefs::HasKey(App::kProfileKey));
   EXPECT_EQ(metadataPushes, 1);
   EXPECT_EQ(Played("death"), 1);
+  EXPECT_FALSE(bird->_FlyAnimation->IsPlaying());
   engine.StepFrames(3);  // the statistics run on the task queue
   EXPECT_EQ(Stat(StatType::TotalDeaths), 1);
   EXPECT_EQ(Stat(StatType::TotalDeathsOG), 1);

@@ -16,7 +16,9 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/sprite_animation.h"
 #include "foundation/coroutine_runner.h"
 #include "foundation/object_pool.h"
 #include "gameplay/game_controller.h"
@@ -104,6 +106,13 @@ class RoundTest : public ::testing::Test {
     GameObject* helmet = engine.CreateObject("Helmet", bird);
     helmet->AddComponent<SpriteRenderer>()->SetSpriteByName("helmet");
     helmet->SetActive(false);
+    GameObject* wing = engine.CreateObject("Wing", bird);
+    wing->AddComponent<SpriteRenderer>()->SetSpriteByName("bird_wing_1");
+    auto* wings = wing->AddComponent<SpriteAnimation>();
+    wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"), SpriteLibrary::Get("bird_wing_2"),
+                      SpriteLibrary::Get("bird_wing_3")});
+    wings->SetEnabled(false);
+    player->_FlyAnimation = wings;
     GameObject* flash = engine.CreateObject("Flash", bird);
     flash->SetActive(false);
     player->helmet = helmet;
