@@ -21,11 +21,11 @@ class PlayerParent : public Component {
   enum Clip { FlapClip = 0, DeathClip = 1, FeatherClip = 2, FinishClip = 3 };
 
   Handle<SpriteAnimation> _FlyAnimation;  // the wings; may be empty
-  Handle<Rigidbody2D> _Rigidbody;  // the bird's own body, taken at creation
+  Handle<Rigidbody2D> _Rigidbody;         // the bird's own body, taken at creation
   Handle<SpriteRenderer> _Sprite;
   Handle<AudioSource> _Source;  // the round controller's
   std::vector<AudioClipRef> _Clips;
-  Handle<GameObject> helmet;  // shown on the bird while a helmet is worn
+  Handle<GameObject> helmet;    // shown on the bird while a helmet is worn
   float _TimeBetweenJumps = 0;  // s of flap cooldown left
   bool _Dead = false;
   Vector3 initPos;

@@ -12,7 +12,7 @@ class SceneManager;
 // The game scenes: "Trophy" (classic) and the quest worlds, named after their
 // themes, in build order after the start-up scene and "Home".
 inline constexpr std::array<std::string_view, 6> kGameSceneNames = {"Trophy", "OG",        "Retro",
-                                                                   "Forest", "SteamPunk", "Cactus"};
+                                                                    "Forest", "SteamPunk", "Cactus"};
 
 // Appends the game scenes to the build list.
 void RegisterGameScenes(SceneManager& scenes, GameSceneOptions options = {});

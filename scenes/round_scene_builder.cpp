@@ -33,25 +33,12 @@
 #include "gameplay/wind_spawner.h"
 #include "scenes/round_templates.h"
 #include "scenes/scene_layout.h"
+#include "scenes/scene_parts.h"
 
 namespace tuvari {
 namespace {
 
 using L = SceneLayout;
-
-SpriteRenderer& AddSprite(GameObject& object, const char* sprite, int order, Color tint = Color::White()) {
-  auto* renderer = object.AddComponent<SpriteRenderer>();
-  renderer->SetSpriteByName(sprite);
-  renderer->SetSortingOrder(order);
-  renderer->SetColor(tint);
-  return *renderer;
-}
-
-GameObject& Child(GameObject& parent, const char* name, Vector3 local) {
-  GameObject& child = *parent.GetEngine().CreateObject(name, &parent);
-  child.GetTransform().SetLocalPosition(local);
-  return child;
-}
 
 // An interface element pinned at `anchor` of its parent, offset by `position` canvas units.
 GameObject& UiElement(Engine& engine, const char* name, GameObject& parent, Vector2 anchor, Vector2 position,
@@ -70,14 +57,17 @@ void AddClouds(GameObject& decor, int cycle) {
   for (int i = 0; i < 3; ++i) {
     const float x = -6.0f + 6.0f * static_cast<float>(i) + static_cast<float>(cycle);
     const float y = 15.0f - static_cast<float>((cycle + i) % 3) * 2.5f;
-    AddSprite(Child(decor, "Cloud", {x, y, 0}), "cloud", L::kDecorOrder);
+    SceneParts::AddSprite(SceneParts::Child(decor, "Cloud", {x, y, 0}), "cloud", L::kDecorOrder);
   }
 }
 
 }  // namespace
 
 RoundSceneBuilder::RoundSceneBuilder(Engine& engine, SceneTheme theme, GameSceneOptions options)
-    : engine_(engine), theme_(theme), options_(options), groundSpawner_(std::make_shared<Handle<BackgroundSpawner>>()) {}
+    : engine_(engine),
+      theme_(theme),
+      options_(options),
+      groundSpawner_(std::make_shared<Handle<BackgroundSpawner>>()) {}
 
 void RoundSceneBuilder::Build() {
   MakeCamera();
@@ -135,8 +125,9 @@ void RoundSceneBuilder::MakeBackground() {
   bars->GetTransform().SetPosition({0, L::kBarY, 0});
   auto* spawner = bars->AddComponent<BarSpawner>();
   for (int i = 0; i < L::kBarCount; ++i) {
-    GameObject& bar = Child(*bars, ("Bar" + std::to_string(i)).c_str(), {-6.0f + 8.0f * static_cast<float>(i), 0, 0});
-    AddSprite(bar, "background_bar", L::kBarsOrder, theme_.bars.WithAlpha(0.5f));
+    GameObject& bar =
+        SceneParts::Child(*bars, ("Bar" + std::to_string(i)).c_str(), {-6.0f + 8.0f * static_cast<float>(i), 0, 0});
+    SceneParts::AddSprite(bar, "background_bar", L::kBarsOrder, theme_.bars.WithAlpha(0.5f));
     spawner->_Bars.emplace_back(&bar);
   }
 }
@@ -145,7 +136,7 @@ void RoundSceneBuilder::MakeDecor() {
   GameObject* holder = engine_.CreateObject("DeathCycles");
   auto* cycles = holder->AddComponent<DeathCycles>();
   for (int i = 0; i < L::kDecorCount; ++i) {
-    GameObject& decor = Child(*holder, ("Decor" + std::to_string(i)).c_str(), {0, 0, 0});
+    GameObject& decor = SceneParts::Child(*holder, ("Decor" + std::to_string(i)).c_str(), {0, 0, 0});
     AddClouds(decor, i);
     decor.SetActive(false);
     cycles->children.emplace_back(&decor);
@@ -185,7 +176,7 @@ void RoundSceneBuilder::MakeBird() {
   GameObject* bird = engine_.CreateObject("Bird");
   bird->SetTag(Tags::Player);
   bird->GetTransform().SetPosition({L::kBirdX, L::kBirdY, 0});
-  AddSprite(*bird, "bird", L::kBirdOrder);
+  SceneParts::AddSprite(*bird, "bird", L::kBirdOrder);
   auto* body = bird->AddComponent<Rigidbody2D>();
   body->SetBodyType(RigidbodyType2D::Kinematic);  // waits for the round
   body->SetMass(1);
@@ -193,26 +184,28 @@ void RoundSceneBuilder::MakeBird() {
   bird->AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   auto* player = bird->AddComponent<Original::Player>();
   for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
-  GameObject& wing = Child(*bird, "Wing", {-0.2f, 0, 0});
-  AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
+  GameObject& wing = SceneParts::Child(*bird, "Wing", {-0.2f, 0, 0});
+  SceneParts::AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
   auto* wings = wing.AddComponent<SpriteAnimation>();
-  wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"), SpriteLibrary::Get("bird_wing_2"),
-                    SpriteLibrary::Get("bird_wing_3")});
+  wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"),
+                    SpriteLibrary::Get("bird_wing_2"), SpriteLibrary::Get("bird_wing_3")});
   wings->SetFps(16);
   wings->SetEnabled(false);  // plays while the bird rises
   player->_FlyAnimation = wings;
-  GameObject& helmet = Child(*bird, "Helmet", {0, 0.55f, 0});
-  AddSprite(helmet, "helmet", L::kBirdOrder + 2);
+  GameObject& helmet = SceneParts::Child(*bird, "Helmet", {0, 0.55f, 0});
+  SceneParts::AddSprite(helmet, "helmet", L::kBirdOrder + 2);
   helmet.SetActive(false);
   player->helmet = &helmet;
-  GameObject& flash = Child(*bird, "Flash", {0, 0, 0});
-  AddSprite(flash, "flash", L::kBirdOrder + 3, Color::White().WithAlpha(0.8f));
+  GameObject& flash = SceneParts::Child(*bird, "Flash", {0, 0, 0});
+  SceneParts::AddSprite(flash, "flash", L::kBirdOrder + 3, Color::White().WithAlpha(0.8f));
   flash.SetActive(false);
   player->_Flash = &flash;
-  GameObject& confetti = Child(*bird, "Confetti", {0, 0, 0});
+  GameObject& confetti = SceneParts::Child(*bird, "Confetti", {0, 0, 0});
   for (int i = 0; i < 6; ++i)
-    AddSprite(Child(confetti, "Piece", {-1.5f + 0.6f * static_cast<float>(i), 1.2f + 0.3f * static_cast<float>(i % 2), 0}),
-              "confetti", L::kBirdOrder + 3);
+    SceneParts::AddSprite(
+        SceneParts::Child(confetti, "Piece",
+                          {-1.5f + 0.6f * static_cast<float>(i), 1.2f + 0.3f * static_cast<float>(i % 2), 0}),
+        "confetti", L::kBirdOrder + 3);
   confetti.SetActive(false);
   player->_Confetti = &confetti;
   bird->AddComponent<PlayerDeaths>()->_Flash = &flash;

@@ -14,6 +14,7 @@
 #include "gameplay/original_pipes.h"
 #include "gameplay/tags.h"
 #include "scenes/scene_layout.h"
+#include "scenes/scene_parts.h"
 
 namespace tuvari {
 namespace {
@@ -30,20 +31,12 @@ BoxCollider2D& AddBox(GameObject& object, Vector2 size, Vector2 offset, bool tri
   return *box;
 }
 
-SpriteRenderer& AddSprite(GameObject& object, const char* sprite, int order, Color tint = Color::White()) {
-  auto* renderer = object.AddComponent<SpriteRenderer>();
-  renderer->SetSpriteByName(sprite);
-  renderer->SetSortingOrder(order);
-  renderer->SetColor(tint);
-  return *renderer;
-}
-
 // A half reaching up (top) or down (bottom) from the opening edge.
-GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, float direction, Color tint,
-                    PipePair& pair, bool top) {
+GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, float direction, Color tint, PipePair& pair,
+                    bool top) {
   GameObject& half = *root.GetEngine().CreateObject(name, &root);
   half.SetTag(Tags::Pipe);
-  SpriteRenderer& renderer = AddSprite(half, sprite, SceneLayout::kPipeOrder, tint);
+  SpriteRenderer& renderer = SceneParts::AddSprite(half, sprite, SceneLayout::kPipeOrder, tint);
   AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
   (top ? pair._TopPipeImg : pair._BottomPipeImg).emplace_back(&renderer);
   (top ? pair._PipeTop : pair._PipeBottom) = &half;
@@ -59,7 +52,7 @@ GameObject& AddOpeningTrigger(GameObject& root, const char* name, const char* ta
 
 void AddFeather(GameObject& root, Original::Pipes& pair) {
   GameObject& feather = *root.GetEngine().CreateObject("Feather", &root);
-  AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
+  SceneParts::AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
   AddBox(feather, {1, 1.6f}, {0, 0}, true);
   feather.AddComponent<GameFeather>();
   feather.SetActive(false);
@@ -90,15 +83,17 @@ ObjectTemplate RoundTemplates::PipePair(bool classic, Color tint) {
 void RoundTemplates::BuildFinishPipe(GameObject& root, bool classic) {
   BuildPair(root, classic, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
   GameObject& line = AddOpeningTrigger(root, "FinishLine", Tags::Finish);
-  AddSprite(line, "finish_line", SceneLayout::kPipeOrder - 1);
+  SceneParts::AddSprite(line, "finish_line", SceneLayout::kPipeOrder - 1);
 }
 
 ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<BackgroundSpawner>> spawner) {
   return ObjectTemplate{kGround, [tint, spawner](GameObject& root) {
                           root.SetTag(Tags::Obstacle);
-                          root.GetEngine().CreateObject("Anchor", &root)->GetTransform().SetLocalPosition(
-                              {SceneLayout::kGroundWidth / 2, 0, 0});
-                          AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
+                          root.GetEngine()
+                              .CreateObject("Anchor", &root)
+                              ->GetTransform()
+                              .SetLocalPosition({SceneLayout::kGroundWidth / 2, 0, 0});
+                          SceneParts::AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
                           AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
                           auto* floor = root.AddComponent<Floor>();
                           floor->_Offset = -SceneLayout::kGroundWidth / 2;  // recycle once the right end is past
@@ -107,9 +102,8 @@ ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<Bac
 }
 
 ObjectTemplate RoundTemplates::WindStreak() {
-  return ObjectTemplate{"WindStreak", [](GameObject& root) {
-                          AddSprite(root, "wind_streak", SceneLayout::kWindOrder);
-                        }};
+  return ObjectTemplate{"WindStreak",
+                        [](GameObject& root) { SceneParts::AddSprite(root, "wind_streak", SceneLayout::kWindOrder); }};
 }
 
 ObjectTemplate RoundTemplates::Digit() {

@@ -309,7 +309,8 @@ TEST_P(UpgradeDeaths, TheTaskCounterOfTheUpgradeStepCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, UpgradeDeaths,
-                         ::testing::Values(UpgradeDeathCase{2, 0, StatType::Die20}, UpgradeDeathCase{2, 3, StatType::Die100},
+                         ::testing::Values(UpgradeDeathCase{2, 0, StatType::Die20},
+                                           UpgradeDeathCase{2, 3, StatType::Die100},
                                            UpgradeDeathCase{4, 3, StatType::Die100Feathers},
                                            UpgradeDeathCase{2, 1, StatType::TotalDeaths},
                                            UpgradeDeathCase{4, 0, StatType::TotalDeaths}));
@@ -374,7 +375,9 @@ class FinishTest : public BirdTest {
 TEST_F(FinishTest, TheClassicFinishKeepsTheBestScoreAndStopsAndHandsOffAfterOneAndAHalfSeconds) {
   Build();
   std::vector<std::pair<Enums::GameTaskType, std::string>> reports;
-  PlayerHooks::sendPartnerEvent = [&](Enums::GameTaskType type, const std::string& id) { reports.emplace_back(type, id); };
+  PlayerHooks::sendPartnerEvent = [&](Enums::GameTaskType type, const std::string& id) {
+    reports.emplace_back(type, id);
+  };
   controller->PlayGame();
   score->SetScore(12);
   Cross();

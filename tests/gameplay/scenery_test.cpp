@@ -41,7 +41,8 @@ class GroundTest : public RoundTest {
     });
     engine.Step();
     // Tiles ask this spawner for their successors.
-    for (GameObject* tile : ObjectPooling::instance->GetAllObjects("Ground")) tile->GetComponent<Floor>()->_Spawner = spawner;
+    for (GameObject* tile : ObjectPooling::instance->GetAllObjects("Ground"))
+      tile->GetComponent<Floor>()->_Spawner = spawner;
   }
   std::vector<GameObject*> Tiles() {
     std::vector<GameObject*> out;
@@ -155,9 +156,8 @@ TEST_F(SceneryTest, WindStreaksComeInBurstsBeyondTheRightEdgeAndGoPastTheLeft) {
   WindSpawner* wind = nullptr;
   Build([&] {
     wind = engine.CreateObject("Wind")->AddComponent<WindSpawner>();
-    wind->spritePrefab = ObjectTemplate{"Streak", [](GameObject& root) {
-                                          root.AddComponent<SpriteRenderer>()->SetSpriteByName("wind_streak");
-                                        }};
+    wind->spritePrefab = ObjectTemplate{
+        "Streak", [](GameObject& root) { root.AddComponent<SpriteRenderer>()->SetSpriteByName("wind_streak"); }};
   });
   engine.Step();
   EXPECT_FLOAT_EQ(wind->spriteHalfWidth, 1.5f);

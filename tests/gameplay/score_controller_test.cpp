@@ -127,8 +127,8 @@ TEST_P(UpgradePipes, TheTaskCounterOfTheExactUpgradeStepCounts) {
   Profile()._IdleUpgradePos = GetParam().step;
   score->UpdateScore(1);
   engine.StepFrames(3);
-  for (StatType type : {StatType::PipesUpgradeTask, StatType::Pipes500Coins, StatType::Pipes1000Feathers,
-                        StatType::Pipes2000Guitar})
+  for (StatType type :
+       {StatType::PipesUpgradeTask, StatType::Pipes500Coins, StatType::Pipes1000Feathers, StatType::Pipes2000Guitar})
     EXPECT_EQ(Stat(type), type == GetParam().counted ? 1 : 0) << NameOf(type);
 }
 

@@ -71,7 +71,9 @@ TEST_P(EachScene, BuildsItsRoundInWakingOrderAndShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, ::testing::ValuesIn(kGameSceneNames),
-                         [](const ::testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                           return std::string(info.param);
+                         });
 
 TEST_F(GameSceneTest, TheRoundStartsWithTheSceneAndTheBirdFlapsOnTaps) {
   SetUpScenes();

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "gameplay/original_pipe_spawner.h"
 #include "gameplay/og_pipe_spawner.h"
+#include "gameplay/original_pipe_spawner.h"
 #include "gameplay/pipe_pair.h"
 #include "scenes/game_scenes.h"
 #include "tests/gameplay/round_fixture.h"
