@@ -1,7 +1,8 @@
 #include "player/enums.h"
 
 #include <array>
-#include <charconv>
+
+#include "player/enum_text.h"
 
 namespace tuvari {
 namespace {
@@ -20,26 +21,17 @@ constexpr std::array<std::string_view, Enums::GameTaskTypeCount> kTasks = {
 constexpr std::array<std::string_view, 7> kGameTypes = {"Original", "ColorSwitch", "EasyMode", "HardMode",
                                                         "TuvariDunk", "Rivals", "RealOG"};
 
-template <size_t N>
-std::string_view Lookup(const std::array<std::string_view, N>& names, int value) {
-  return value >= 0 && static_cast<size_t>(value) < N ? names[static_cast<size_t>(value)] : std::string_view{};
-}
-
 }  // namespace
 
-std::string_view NameOf(Enums::Theme value) { return Lookup(kThemes, static_cast<int>(value)); }
-std::string_view NameOf(Enums::Rank value) { return Lookup(kRanks, static_cast<int>(value)); }
-std::string_view NameOf(Enums::GameTaskType value) { return Lookup(kTasks, static_cast<int>(value)); }
-std::string_view NameOf(Enums::GameTypes value) { return Lookup(kGameTypes, static_cast<int>(value)); }
+std::string_view NameOf(Enums::Theme value) { return EnumText::NameAt(kThemes, static_cast<int>(value)); }
+std::string_view NameOf(Enums::Rank value) { return EnumText::NameAt(kRanks, static_cast<int>(value)); }
+std::string_view NameOf(Enums::GameTaskType value) { return EnumText::NameAt(kTasks, static_cast<int>(value)); }
+std::string_view NameOf(Enums::GameTypes value) { return EnumText::NameAt(kGameTypes, static_cast<int>(value)); }
 
 std::optional<Enums::GameTaskType> ParseGameTaskType(std::string_view text) {
-  for (size_t i = 0; i < kTasks.size(); ++i)
-    if (kTasks[i] == text) return static_cast<Enums::GameTaskType>(i);
-  int number = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec == std::errc() && end == text.data() + text.size() && number >= 0 && number < Enums::GameTaskTypeCount)
-    return static_cast<Enums::GameTaskType>(number);
-  return std::nullopt;
+  std::optional<int> value = EnumText::Parse(kTasks, text);
+  if (!value) return std::nullopt;
+  return static_cast<Enums::GameTaskType>(*value);
 }
 
 bool IsDefinedTheme(int value) { return value >= 0 && value < Enums::ThemeCount; }

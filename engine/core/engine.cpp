@@ -290,25 +290,19 @@ GameObject* FindPath(const Engine& engine, std::string_view path, bool includeIn
 }
 }  // namespace
 
-GameObject* Engine::Find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) return FindPath(*this, nameOrPath, false);
+GameObject* Engine::FindByName(std::string_view nameOrPath, bool includeInactive) const {
+  if (nameOrPath.find('/') != std::string_view::npos) return FindPath(*this, nameOrPath, includeInactive);
   GameObject* found = nullptr;
-  VisitObjects(false, [&](GameObject& o) {
+  VisitObjects(includeInactive, [&](GameObject& o) {
     if (o.GetName() == nameOrPath) found = &o;
     return found == nullptr;
   });
   return found;
 }
 
-GameObject* Engine::FindIncludingInactive(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) return FindPath(*this, nameOrPath, true);
-  GameObject* found = nullptr;
-  VisitObjects(true, [&](GameObject& o) {
-    if (o.GetName() == nameOrPath) found = &o;
-    return found == nullptr;
-  });
-  return found;
-}
+GameObject* Engine::Find(std::string_view nameOrPath) const { return FindByName(nameOrPath, false); }
+
+GameObject* Engine::FindIncludingInactive(std::string_view nameOrPath) const { return FindByName(nameOrPath, true); }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
   GameObject* found = nullptr;

@@ -145,6 +145,7 @@ class Engine {
 
  private:
   void RunFixedSteps();
+  GameObject* FindByName(std::string_view nameOrPath, bool includeInactive) const;
   void RunPosted();
   template <class Fn>
   void ForEachSystem(Fn&& fn);

@@ -127,30 +127,26 @@ void Lifecycle::RunFixedUpdate() {
   ForEachRunning([this](Component& c) { CallSafely(c, &Component::FixedUpdate); });
 }
 
-void Lifecycle::BroadcastFocus(bool hasFocus) {
+template <class Fn>
+void Lifecycle::ForEachEnabled(Fn&& fn) {
   const size_t count = registry_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = registry_[i];
     if (!c->IsAlive() || !c->enableHookCalled_) continue;
     try {
-      c->OnApplicationFocus(hasFocus);
+      fn(*c);
     } catch (...) {
       Log::Exception(DescribeException(std::current_exception()));
     }
   }
 }
 
+void Lifecycle::BroadcastFocus(bool hasFocus) {
+  ForEachEnabled([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
 void Lifecycle::BroadcastPause(bool paused) {
-  const size_t count = registry_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (!c->IsAlive() || !c->enableHookCalled_) continue;
-    try {
-      c->OnApplicationPause(paused);
-    } catch (...) {
-      Log::Exception(DescribeException(std::current_exception()));
-    }
-  }
+  ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Lifecycle::BroadcastQuit() {

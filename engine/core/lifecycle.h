@@ -68,6 +68,8 @@ class Lifecycle {
  private:
   template <class Fn>
   void ForEachRunning(Fn&& fn);
+  template <class Fn>
+  void ForEachEnabled(Fn&& fn);
   void CallSafely(Component& component, void (Component::*hook)());
   void RunDisableAndDestroyHooks(GameObject& root);
   void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);

@@ -69,31 +69,34 @@ struct TaskPromiseBase {
 
 }  // namespace detail
 
+namespace detail {
+template <class T>
+struct TaskPromise;
+}  // namespace detail
+
 // An asynchronous result. A coroutine returning Task<T> starts at once and runs
 // up to its first unfinished await; awaiting a finished task continues
 // synchronously, otherwise the continuation runs on the main thread.
 template <class T>
 class Task {
  public:
-  struct promise_type : detail::TaskPromiseBase {
-    std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
-    Task get_return_object() { return Task(state); }
-    void return_value(T value) {
-      state->value = std::move(value);
-      state->Complete();
-    }
-    void unhandled_exception() {
-      state->error = std::current_exception();
-      state->Complete();
-    }
-  };
+  using promise_type = detail::TaskPromise<T>;
 
   Task() = default;
   explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
-  static Task FromResult(T value) {
+  template <class U = T>
+    requires(!std::is_void_v<U>)
+  static Task FromResult(U value) {
     auto state = std::make_shared<detail::TaskState<T>>();
     state->value = std::move(value);
+    state->done = true;
+    return Task(state);
+  }
+  template <class U = T>
+    requires std::is_void_v<U>
+  static Task CompletedTask() {
+    auto state = std::make_shared<detail::TaskState<T>>();
     state->done = true;
     return Task(state);
   }
@@ -112,7 +115,7 @@ class Task {
   T GetResult() const {
     if (!IsCompleted()) throw std::logic_error("task result read before completion");
     if (state_->error) std::rethrow_exception(state_->error);
-    return *state_->value;
+    if constexpr (!std::is_void_v<T>) return *state_->value;
   }
   // Runs the callback once completed (at once when it already is).
   void OnCompleted(std::function<void()> callback) const;
@@ -126,50 +129,32 @@ class Task {
   std::shared_ptr<detail::TaskState<T>> state_;
 };
 
-template <>
-class Task<void> {
- public:
-  struct promise_type : detail::TaskPromiseBase {
-    std::shared_ptr<detail::TaskState<void>> state = std::make_shared<detail::TaskState<void>>();
-    Task get_return_object() { return Task(state); }
-    void return_void() { state->Complete(); }
-    void unhandled_exception() {
-      state->error = std::current_exception();
-      state->Complete();
-    }
-  };
+namespace detail {
 
-  Task() = default;
-  explicit Task(std::shared_ptr<detail::TaskState<void>> state) : state_(std::move(state)) {}
-  static Task CompletedTask() {
-    auto state = std::make_shared<detail::TaskState<void>>();
-    state->done = true;
-    return Task(state);
+template <class T>
+struct TaskPromiseCommon : TaskPromiseBase {
+  std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  Task<T> get_return_object() { return Task<T>(state); }
+  void unhandled_exception() {
+    state->error = std::current_exception();
+    state->Complete();
   }
-  static Task FromException(std::exception_ptr error) {
-    auto state = std::make_shared<detail::TaskState<void>>();
-    state->error = error;
-    state->done = true;
-    return Task(state);
-  }
-
-  bool IsValid() const { return state_ != nullptr; }
-  bool IsCompleted() const { return state_ && state_->done; }
-  bool IsFaulted() const { return IsCompleted() && state_->error; }
-  std::exception_ptr Error() const { return state_ ? state_->error : nullptr; }
-  void GetResult() const {
-    if (!IsCompleted()) throw std::logic_error("task result read before completion");
-    if (state_->error) std::rethrow_exception(state_->error);
-  }
-  void OnCompleted(std::function<void()> callback) const;
-  void Forget() const;
-
-  detail::TaskAwaiter<void> operator co_await() const { return {state_, {}}; }
-  const std::shared_ptr<detail::TaskState<void>>& State() const { return state_; }
-
- private:
-  std::shared_ptr<detail::TaskState<void>> state_;
 };
+
+template <class T>
+struct TaskPromise : TaskPromiseCommon<T> {
+  void return_value(T value) {
+    this->state->value = std::move(value);
+    this->state->Complete();
+  }
+};
+
+template <>
+struct TaskPromise<void> : TaskPromiseCommon<void> {
+  void return_void() { state->Complete(); }
+};
+
+}  // namespace detail
 
 namespace detail {
 void OnStateCompleted(const std::shared_ptr<TaskStateBase>& state, std::function<void()> callback);
@@ -184,10 +169,6 @@ template <class T>
 void Task<T>::Forget() const {
   detail::ForgetState(state_);
 }
-inline void Task<void>::OnCompleted(std::function<void()> callback) const {
-  detail::OnStateCompleted(state_, std::move(callback));
-}
-inline void Task<void>::Forget() const { detail::ForgetState(state_); }
 
 // The producer side of a task.
 template <class T>

@@ -11,6 +11,14 @@ class Host : public Component {};
 
 class RoutineTest : public ::testing::Test {
  protected:
+  // Counts every step until stopped.
+  static Routine CountFrames(int& ticks) {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  }
+
   std::vector<std::string> steps;
   Engine engine;
   Host* host = engine.CreateObject("Host")->AddComponent<Host>();
@@ -74,13 +82,7 @@ TEST_F(RoutineTest, GameSecondsWaitEndsInTheFirstFrameAtOrPastTheTime) {
 
 TEST_F(RoutineTest, DeactivatingTheHostObjectStopsItsRoutinesButDisablingTheComponentDoesNot) {
   int ticks = 0;
-  auto counter = [&]() -> Routine {
-    for (;;) {
-      ++ticks;
-      co_await NextFrame{};
-    }
-  };
-  host->StartCoroutine(counter());
+  host->StartCoroutine(CountFrames(ticks));
   host->SetEnabled(false);
   engine.StepFrames(3);
   EXPECT_EQ(ticks, 4);
@@ -102,13 +104,7 @@ TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefusedWithAWarning) {
 
 TEST_F(RoutineTest, DestroyedHostStopsTheRoutine) {
   int ticks = 0;
-  auto counter = [&]() -> Routine {
-    for (;;) {
-      ++ticks;
-      co_await NextFrame{};
-    }
-  };
-  host->StartCoroutine(counter());
+  host->StartCoroutine(CountFrames(ticks));
   engine.Destroy(&host->GetGameObject());
   engine.StepFrames(3);
   EXPECT_EQ(ticks, 1);

@@ -1,0 +1,136 @@
+#include "player/app.h"
+
+#include <exception>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "player/config.h"
+#include "player/local_save.h"
+#include "player/player_hooks.h"
+#include "player/player_profile.h"
+
+namespace tuvari {
+
+Handle<App> App::inst;
+std::shared_ptr<PlayerProfile> App::m_PlayerProfile;
+bool App::loaded = false;
+bool App::deviceCheck = false;
+bool App::isShutdown = false;
+std::string App::shutdownMessage = "Please join Telegram to login and play the game.";
+std::string App::News;
+std::string App::Earn;
+int App::OfflineBonus = 1000;
+int App::OfflineAdBonus = 250;
+int App::EggMoneizationBonus = 2;
+int App::EnergyCostPerPlay = 10;
+
+void App::ResetStatics() {
+  inst = nullptr;
+  m_PlayerProfile.reset();
+  loaded = deviceCheck = isShutdown = false;
+  shutdownMessage = "Please join Telegram to login and play the game.";
+  News.clear();
+  Earn.clear();
+  OfflineBonus = 1000;
+  OfflineAdBonus = 250;
+  EggMoneizationBonus = 2;
+  EnergyCostPerPlay = 10;
+}
+
+void App::Awake() {
+  inst = this;
+  loaded = false;
+  Tweens::SetCapacity(200, 125);
+  LoadProfile();
+}
+
+void App::LoadProfile() {
+  std::map<std::string, std::string> entries = LocalSaveFunctions::Load({kProfileKey});
+  m_PlayerProfile = std::make_shared<PlayerProfile>();
+  auto entry = entries.find(kProfileKey);
+  if (entry == entries.end()) {
+    m_PlayerProfile->SetModesData();
+    return;
+  }
+  std::optional<JsonValue> json = Json::Parse(entry->second);
+  if (json && json->is_object()) {
+    m_PlayerProfile->Deserialize(*json);
+    return;
+  }
+  // Keep the unreadable entry before any save can overwrite it; play on a fresh profile.
+  KeepUnreadableEntry();
+  m_PlayerProfile->SetModesData();
+}
+
+void App::KeepUnreadableEntry() {
+  std::string key = kUnreadableProfileKey;
+  for (int n = 1; PlayerPrefs::HasKey(key); ++n) key = std::string(kUnreadableProfileKey) + "." + std::to_string(n);
+  PlayerPrefs::SetString(key, PlayerPrefs::GetString(kProfileKey));
+  PlayerPrefs::Save();
+  Log::Error("The saved profile could not be read; starting with a fresh profile. The entry was kept under " + key +
+             ".");
+}
+
+bool App::SaveAllData() {
+  if (!m_PlayerProfile) return false;
+  StampLastLogin(*m_PlayerProfile);
+  const std::string text = Json::Write(m_PlayerProfile->Serialize());
+  return LocalSaveFunctions::Save({{kProfileKey, text}});
+}
+
+void App::StampLastLogin(PlayerProfile& profile) {
+  try {
+    const DateTime server = ServerClock::server_time_utc;
+    if (!ServerClock::IsSet()) return;
+    if (profile._LastLoginTime == DateTime::MinValue()) {
+      profile._LastLoginTime = server;
+      return;
+    }
+    const double minutes = (server - profile._LastLoginTime).TotalMinutes();
+    if (minutes > 5) profile._LastLoginTime = server;
+  } catch (...) {
+    // The stamp is optional; the save goes on.
+  }
+}
+
+void App::SaveFromHook() {
+  if (!m_PlayerProfile) return;
+  try {
+    if (!SaveAllData()) Log::Error("Saving the profile failed; it stays in memory and the next save tries again.");
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Saving the profile failed: ") + error.what());
+  } catch (...) {
+    Log::Error("Saving the profile failed.");
+  }
+}
+
+void App::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) AudioListener::SetVolume(1);
+  SaveFromHook();
+}
+
+void App::OnApplicationQuit() { SaveFromHook(); }
+
+void App::PlayButtonClip() {
+  if (AudioSource* source = _Source.Get()) source->PlayOneShot(_ButtonClip, 0.7f);
+}
+
+void App::SetScreenDetails() {
+  Camera* camera = Camera::Main();
+  if (!camera) {
+    Log::Warning("App.SetScreenDetails: no main camera.");
+    return;
+  }
+  const Vector3 bottomLeft = camera->ViewportToWorldPoint(Vector3(0, 0, 0));
+  const Vector3 topRight = camera->ViewportToWorldPoint(Vector3(1, 1, 1));
+  Config::Screen::worldXLeft = bottomLeft.x;
+  Config::Screen::worldYBottom = bottomLeft.y;
+  Config::Screen::worldXRight = topRight.x;
+  Config::Screen::worldYTop = topRight.y;
+}
+
+}  // namespace tuvari
