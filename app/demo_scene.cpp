@@ -7,6 +7,12 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace tuvari {
 namespace {
@@ -68,12 +74,61 @@ void BuildWorld(Engine& e) {
   Place(e, "Helmet", "helmet", {-0.15f, 0.62f, 0}, 12, bird)->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
 }
 
+// An element anchored at a point of its parent (fractions), centred there.
+RectTransform& Anchored(Engine& e, const char* name, GameObject* parent, Vector2 anchor, Vector2 offset, Vector2 size) {
+  GameObject& o = CreateUiObject(e, name, parent);
+  auto* rect = o.GetComponent<RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return *rect;
+}
+
+Text& Label(Engine& e, const char* name, GameObject* parent, Vector2 anchor, Vector2 offset, Vector2 size,
+            std::string text, float fontSize) {
+  auto* label = Anchored(e, name, parent, anchor, offset, size).GetGameObject().AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->fontSize = fontSize;
+  label->alignment = Alignment::MiddleCenter;
+  label->raycastTarget = false;
+  return *label;
+}
+
+void BuildInterface(Engine& e) {
+  GameObject* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.5f;
+
+  Label(e, "Title", canvas, {0.5f, 1}, {0, -130}, {1000, 120}, "TUVARI BIRD", 96).SetColor({1, 1, 1, 1});
+  Label(e, "Feathers", canvas, {0.5f, 1}, {0, -240}, {1000, 80},
+        "<color=#FFE14D>12</color> <size=120%><sprite=0></size>  3 <sprite=1>", 56);
+
+  auto& bar = Anchored(e, "Energy", canvas, {0.5f, 1}, {0, -330}, {600, 40});
+  auto* back = bar.GetGameObject().AddComponent<Image>();
+  back->SetColor({0, 0, 0, 0.35f});
+  auto* fill = Anchored(e, "Fill", &bar.GetGameObject(), {0.5f, 0.5f}, {0, 0}, {600, 40}).GetGameObject().AddComponent<Image>();
+  fill->SetSpriteByName("slider_fill");
+  fill->type = Image::Type::Filled;
+  fill->SetFillAmount(0.65f);
+
+  auto& play = Anchored(e, "PlayButton", canvas, {0.5f, 0}, {0, 560}, {520, 200});
+  auto* image = play.GetGameObject().AddComponent<Image>();
+  image->SetSpriteByName("button");
+  image->type = Image::Type::Sliced;
+  play.GetGameObject().AddComponent<Button>()->onClick.AddListener([] { Log::Info("Play pressed"); });
+  Label(e, "Label", &play.GetGameObject(), {0.5f, 0.5f}, {30, 0}, {400, 160}, "PLAY", 80);
+}
+
 }  // namespace
 
 void RegisterDemoScene(Engine& engine) {
   engine.Scenes().AddToBuild("Demo", [](Engine& e) {
     e.CreateObject("Greeter")->AddComponent<DemoGreeter>();
     BuildWorld(e);
+    BuildInterface(e);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "app/demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/draw/offscreen_capture.h"
+#include "engine/draw/ui_text_spans.h"
 #include "engine/frontend/action_script.h"
 #include "engine/frontend/headless_runner.h"
 #include "engine/frontend/launch_options.h"
@@ -15,6 +16,7 @@
 #include "engine/frontend/script_player.h"
 #include "engine/frontend/sdl_audio_backend.h"
 #include "engine/frontend/standard_systems.h"
+#include "engine/frontend/ui_event_target.h"
 #include "engine/frontend/window_runner.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
@@ -57,11 +59,13 @@ int RunGame(const LaunchOptions& options) {
   PlatformServices::Start(PlatformOptionsOf(options, window));
   Log::SetHistoryEnabled(false);
   InstallQuitSignalHandlers();
+  InstallFontTextMeasurer();
 
   Engine engine(MakeClock(window));
   engine.SetScreenSize(options.width, options.height);
   AddStandardSystems(engine, MakeAudioBackend(window));
-  if (!options.scriptFile.empty()) engine.AddSystem<ScriptPlayer>(engine, std::move(script));
+  if (!options.scriptFile.empty())
+    engine.AddSystem<ScriptPlayer>(engine, std::move(script)).SetUiTarget(std::make_unique<UiEventTarget>(engine));
   RegisterDemoScene(engine);
   engine.Scenes().LoadScene(0);
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game in a real window under Xvfb, draws for a moment, feeds it a
-# tap, a key and a focus change, and closes it from a session script; fails
-# unless the run ends cleanly with its summary and leaves a screenshot of the
-# window's size.
+# tap, a key, a focus change and a button click, and closes it from a session
+# script; fails unless the run ends cleanly with its summary and leaves a
+# screenshot of the window's size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work="$(mktemp -d)"
@@ -12,6 +12,7 @@ cat > "$work/script" <<'SCRIPT'
 0.4 key space
 0.5 focus lost
 0.6 focus gained
+0.8 click PlayButton
 1.2 quit
 SCRIPT
 out="$(xvfb-run -a -s "-screen 0 720x1280x24" build/app/tuvari --size 450x800 --seconds 20 \
@@ -23,6 +24,7 @@ out="$(xvfb-run -a -s "-screen 0 720x1280x24" build/app/tuvari --size 450x800 --
 echo "$out" | tail -n 3
 echo "$out" | grep -q '^window: scene=' || { echo "window smoke run did not finish in a window" >&2; exit 1; }
 grep -q '^Focus lost' "$work/err" || { echo "window smoke run lost the scripted focus change" >&2; exit 1; }
+grep -q '^Play pressed' "$work/err" || { echo "window smoke run lost the scripted click" >&2; exit 1; }
 # PNG signature, then the IHDR width and height (big-endian) at bytes 16..23.
 header="$(od -An -tx1 -N24 "$work/shot.png" | tr -d ' \n')"
 [ "${header:0:16}" = "89504e470d0a1a0a" ] || { echo "window screenshot is not a PNG" >&2; exit 1; }

@@ -11,7 +11,8 @@ class TextPainter;
 
 // Draws one frame of the engine's scene model onto an SDL renderer, in this
 // order: the lowest camera's background, then for each camera (lower depth
-// first) its sprites back to front; then the interface canvases. The same
+// first) its sprites back to front and the camera canvases it draws; then
+// the overlay canvases (and camera canvases whose camera does not draw). The same
 // code serves the window and off-screen captures. Textures belong to the
 // renderer, so a drawer serves the one renderer it was made for.
 class FrameDrawer {
