@@ -3,13 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include "engine/draw/sprite_pictures.h"
+#include "engine/draw/texture_cache_entries.h"
 
 namespace tuvari {
 
-SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : textures_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-}
+SpriteTextures::~SpriteTextures() { DropAllTextures(textures_); }
 
 SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
   if (!sprite) return nullptr;
@@ -32,16 +30,6 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
   return texture;
 }
 
-void SpriteTextures::EndFrame() {
-  ++frame_;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUse <= kKeepFrames) {
-      ++it;
-      continue;
-    }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = textures_.erase(it);
-  }
-}
+void SpriteTextures::EndFrame() { DropUnusedTextures(textures_, ++frame_, kKeepFrames); }
 
 }  // namespace tuvari

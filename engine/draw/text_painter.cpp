@@ -8,6 +8,7 @@
 #include "engine/draw/font_metrics.h"
 #include "engine/draw/sprite_mesh.h"
 #include "engine/draw/sprite_textures.h"
+#include "engine/draw/texture_cache_entries.h"
 
 namespace tuvari {
 namespace {
@@ -22,11 +23,7 @@ Mesh Box(float left, float bottom, float width, float height) {
 
 TextPainter::~TextPainter() { DropAll(); }
 
-void TextPainter::DropAll() {
-  for (auto& [key, r] : strings_)
-    if (r.texture) SDL_DestroyTexture(r.texture);
-  strings_.clear();
-}
+void TextPainter::DropAll() { DropAllTextures(strings_); }
 
 const TextPainter::Rendered& TextPainter::Render(const std::string& text, int pixelSize, const TextStyle& style) {
   std::string key = text;
@@ -82,16 +79,6 @@ TextLayout TextPainter::Draw(DrawTarget& target, SpriteTextures& sprites, const 
   return layout;
 }
 
-void TextPainter::EndFrame() {
-  ++frame_;
-  for (auto it = strings_.begin(); it != strings_.end();) {
-    if (frame_ - it->second.lastUse <= kKeepFrames) {
-      ++it;
-      continue;
-    }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = strings_.erase(it);
-  }
-}
+void TextPainter::EndFrame() { DropUnusedTextures(strings_, ++frame_, kKeepFrames); }
 
 }  // namespace tuvari

@@ -17,6 +17,7 @@ namespace tuvari {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 // The window, its renderer and the drawer of that renderer (destroyed in reverse).
 class GameWindow {
@@ -25,6 +26,7 @@ class GameWindow {
     window_ = SDL_CreateWindow("Tuvari Bird", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // sprites are scaled to the window
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return;
@@ -79,9 +81,8 @@ bool DisplayAvailable() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!wayland || !*wayland)) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  // Video stays up for the window run: starting it a second time leaks inside SDL's X11 code.
+  return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(kVideo) == 0;
 }
 
 int PacedFrameRate(const Engine& engine) {
@@ -90,7 +91,7 @@ int PacedFrameRate(const Engine& engine) {
 }
 
 std::string RunWindow(Engine& engine, const LaunchOptions& options, std::string& error, const RunHooks& hooks) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(kVideo) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return {};
   }
@@ -121,7 +122,7 @@ std::string RunWindow(Engine& engine, const LaunchOptions& options, std::string&
       summary = RunSummary(engine, "window");
     }
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_QuitSubSystem(kVideo);
   return summary;
 }
 

@@ -8,7 +8,8 @@ namespace tuvari {
 class Engine;
 struct LaunchOptions;
 
-// True when a window can be opened (a display is set and SDL's video starts).
+// True when a window can be opened (a display is set and SDL's video starts);
+// the video it started is ended by RunWindow.
 bool DisplayAvailable();
 
 // Runs the engine in a resizable desktop window (options.width x height) on

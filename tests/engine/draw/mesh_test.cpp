@@ -10,28 +10,29 @@
 namespace tuvari::test {
 namespace {
 
+// Calls visit(a, b, c) with the corners of each triangle.
+template <class Visit>
+void ForEachTriangle(const Mesh& mesh, Visit visit) {
+  auto at = [&](size_t i) { return mesh.vertices[static_cast<size_t>(mesh.indices[i])].position; };
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) visit(at(i), at(i + 1), at(i + 2));
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); }
+
 float Area(const Mesh& mesh) {
   float area = 0;
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const Vector2 a = mesh.vertices[static_cast<size_t>(mesh.indices[i])].position;
-    const Vector2 b = mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])].position;
-    const Vector2 c = mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])].position;
-    area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-  }
+  ForEachTriangle(mesh, [&](Vector2 a, Vector2 b, Vector2 c) { area += std::fabs(Cross(a, b, c)) / 2; });
   return area;
 }
 
 // Whether a point lies in one of the mesh's triangles.
 bool Covers(const Mesh& mesh, Vector2 p) {
-  auto side = [](Vector2 a, Vector2 b, Vector2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const Vector2 a = mesh.vertices[static_cast<size_t>(mesh.indices[i])].position;
-    const Vector2 b = mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])].position;
-    const Vector2 c = mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])].position;
-    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-    if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
-  }
-  return false;
+  bool inside = false;
+  ForEachTriangle(mesh, [&](Vector2 a, Vector2 b, Vector2 c) {
+    const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+    inside |= (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+  });
+  return inside;
 }
 
 TEST(AxisSegmentsTest, SlicedKeepsBordersAndShrinksThemWhenTooLarge) {
