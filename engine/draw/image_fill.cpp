@@ -37,32 +37,32 @@ Mesh Wedge(const Mesh& mesh, Vector2 centre, float from, float sweep) {
 
 }  // namespace
 
-Mesh ApplyFill(const Mesh& mesh, Rect rect, FillShape shape, int origin, bool clockwise, float amount) {
+Mesh ApplyFill(const Mesh& mesh, Rect rect, Image::FillMethod method, int origin, bool clockwise, float amount) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount >= 1) return mesh;
   if (amount <= 0) return {};
   origin = std::clamp(origin, 0, 3);
   const float sign = clockwise ? -1.0f : 1.0f;
   const float o = static_cast<float>(origin);
-  switch (shape) {
-    case FillShape::Horizontal:
+  switch (method) {
+    case Image::FillMethod::Horizontal:
       return Linear(mesh, rect, true, origin == 1, amount);
-    case FillShape::Vertical:
+    case Image::FillMethod::Vertical:
       return Linear(mesh, rect, false, origin == 1, amount);
-    case FillShape::Radial90: {
+    case Image::FillMethod::Radial90: {
       const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()},
                                   {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
       // Clockwise starts from the edge nearer in clockwise order.
       const float start = clockwise ? 90 - 90 * o : -90 * o;
       return Wedge(mesh, corners[origin], start, sign * 90 * amount);
     }
-    case FillShape::Radial180: {
+    case Image::FillMethod::Radial180: {
       const Vector2 c = rect.center();
       const Vector2 edges[4] = {{c.x, rect.yMin()}, {rect.xMin(), c.y}, {c.x, rect.yMax()}, {rect.xMax(), c.y}};
       const float start = clockwise ? 180 - 90 * o : -90 * o;
       return Wedge(mesh, edges[origin], start, sign * 180 * amount);
     }
-    case FillShape::Radial360:
+    case Image::FillMethod::Radial360:
       return Wedge(mesh, rect.center(), -90 + 90 * o, sign * 360 * amount);
   }
   return mesh;

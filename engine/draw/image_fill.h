@@ -1,11 +1,9 @@
 #pragma once
 #include "engine/core/rect.h"
 #include "engine/draw/mesh.h"
+#include "engine/ui/image.h"
 
 namespace tuvari {
-
-// How a filled image shows its share.
-enum class FillShape { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 // Which part stays when a filled image shows `amount` (0..1) of the mesh that
 // covers `rect`. Origins:
@@ -14,6 +12,6 @@ enum class FillShape { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 //   Radial180   the edge:   0 bottom, 1 left, 2 top, 3 right
 //   Radial360   the start:  0 bottom, 1 right, 2 top, 3 left
 // Radial fills sweep clockwise or counter-clockwise from the origin.
-Mesh ApplyFill(const Mesh& mesh, Rect rect, FillShape shape, int origin, bool clockwise, float amount);
+Mesh ApplyFill(const Mesh& mesh, Rect rect, Image::FillMethod method, int origin, bool clockwise, float amount);
 
 }  // namespace tuvari

@@ -57,6 +57,7 @@ bool WritePng(const PixelImage& picture, const std::string& path) {
     Log::Error("Screenshot failed: " + path + ": nothing was drawn");
     return false;
   }
+  // The surface only borrows the pixels for the write, which reads them.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
                                                             picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;

@@ -36,17 +36,6 @@ SpriteLayout LayoutOf(const Image& image) {
   return SpriteLayout::Simple;
 }
 
-FillShape ShapeOf(Image::FillMethod method) {
-  switch (method) {
-    case Image::FillMethod::Horizontal: return FillShape::Horizontal;
-    case Image::FillMethod::Vertical: return FillShape::Vertical;
-    case Image::FillMethod::Radial90: return FillShape::Radial90;
-    case Image::FillMethod::Radial180: return FillShape::Radial180;
-    case Image::FillMethod::Radial360: return FillShape::Radial360;
-  }
-  return FillShape::Horizontal;
-}
-
 float UnitsPerPixel(const Graphic& graphic, const Sprite& sprite) {
   Canvas* canvas = graphic.GetCanvas();
   const float reference = canvas ? canvas->GetReferencePixelsPerUnit() : 100.0f;
@@ -75,7 +64,7 @@ void DrawImage(DrawTarget& target, SpriteTextures& sprites, const UiDrawItem& it
     mesh = BuildGrid(SimpleAxis(area.x, area.width), SimpleAxis(area.y, area.height));
   }
   if (image.type == Image::Type::Filled)
-    mesh = ApplyFill(mesh, area, ShapeOf(image.fillMethod), image.fillOrigin, image.fillClockwise, image.GetFillAmount());
+    mesh = ApplyFill(mesh, area, image.fillMethod, image.fillOrigin, image.fillClockwise, image.GetFillAmount());
   target.DrawMesh(mesh, toScreen, sprites.Get(sprite), WithMaterial(image, item.color));
 }
 

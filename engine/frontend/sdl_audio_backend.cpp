@@ -91,9 +91,9 @@ void SdlAudioBackend::SetMasterPaused(bool paused) {
 }
 
 size_t SdlAudioBackend::SoundingVoices() const {
-  auto* self = const_cast<SdlAudioBackend*>(this);
-  size_t count = 0;
-  self->Locked([&] { count = mixer_.VoiceCount(); });
+  SDL_LockAudioDevice(device_);
+  const size_t count = mixer_.VoiceCount();
+  SDL_UnlockAudioDevice(device_);
   return count;
 }
 

@@ -98,7 +98,7 @@ TEST(SpriteMeshTest, BordersOfASlicedSpriteStayAtTheirPixelSize) {
 
 struct FillCase {
   const char* name;
-  FillShape shape;
+  Image::FillMethod method;
   int origin;
   bool clockwise;
   float amount;
@@ -109,31 +109,31 @@ struct FillCase {
 
 TEST(ImageFillTest, EachFillShowsItsShareFromItsOrigin) {
   const FillCase cases[] = {
-      {"horizontal from left", FillShape::Horizontal, 0, true, 0.3f, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
-      {"horizontal from right", FillShape::Horizontal, 1, true, 0.3f, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
-      {"vertical from bottom", FillShape::Vertical, 0, true, 0.5f, 0.5f, {0.5f, 0.2f}, {0.5f, 0.8f}},
-      {"vertical from top", FillShape::Vertical, 1, true, 0.25f, 0.25f, {0.5f, 0.9f}, {0.5f, 0.5f}},
-      {"radial 360 from top, clockwise", FillShape::Radial360, 2, true, 0.25f, 0.25f, {0.75f, 0.75f}, {0.25f, 0.75f}},
-      {"radial 360 from top, counter", FillShape::Radial360, 2, false, 0.25f, 0.25f, {0.25f, 0.75f}, {0.75f, 0.75f}},
-      {"radial 360 three quarters", FillShape::Radial360, 0, true, 0.75f, 0.75f, {0.25f, 0.25f}, {0.9f, 0.1f}},
-      {"radial 90 from bottom left, clockwise", FillShape::Radial90, 0, true, 0.5f, 0.5f, {0.1f, 0.9f}, {0.9f, 0.1f}},
-      {"radial 90 from bottom left, counter", FillShape::Radial90, 0, false, 0.5f, 0.5f, {0.9f, 0.1f}, {0.1f, 0.9f}},
-      {"radial 180 from bottom, clockwise", FillShape::Radial180, 0, true, 0.5f, 0.5f, {0.1f, 0.5f}, {0.9f, 0.5f}},
+      {"horizontal from left", Image::FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
+      {"horizontal from right", Image::FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
+      {"vertical from bottom", Image::FillMethod::Vertical, 0, true, 0.5f, 0.5f, {0.5f, 0.2f}, {0.5f, 0.8f}},
+      {"vertical from top", Image::FillMethod::Vertical, 1, true, 0.25f, 0.25f, {0.5f, 0.9f}, {0.5f, 0.5f}},
+      {"radial 360 from top, clockwise", Image::FillMethod::Radial360, 2, true, 0.25f, 0.25f, {0.75f, 0.75f}, {0.25f, 0.75f}},
+      {"radial 360 from top, counter", Image::FillMethod::Radial360, 2, false, 0.25f, 0.25f, {0.25f, 0.75f}, {0.75f, 0.75f}},
+      {"radial 360 three quarters", Image::FillMethod::Radial360, 0, true, 0.75f, 0.75f, {0.25f, 0.25f}, {0.9f, 0.1f}},
+      {"radial 90 from bottom left, clockwise", Image::FillMethod::Radial90, 0, true, 0.5f, 0.5f, {0.1f, 0.9f}, {0.9f, 0.1f}},
+      {"radial 90 from bottom left, counter", Image::FillMethod::Radial90, 0, false, 0.5f, 0.5f, {0.9f, 0.1f}, {0.1f, 0.9f}},
+      {"radial 180 from bottom, clockwise", Image::FillMethod::Radial180, 0, true, 0.5f, 0.5f, {0.1f, 0.5f}, {0.9f, 0.5f}},
   };
   const Mesh square = BuildGrid(SimpleAxis(0, 1), SimpleAxis(0, 1));
   for (const FillCase& c : cases) {
-    const Mesh filled = ApplyFill(square, {0, 0, 1, 1}, c.shape, c.origin, c.clockwise, c.amount);
+    const Mesh filled = ApplyFill(square, {0, 0, 1, 1}, c.method, c.origin, c.clockwise, c.amount);
     EXPECT_NEAR(Area(filled), c.area, 1e-4f) << c.name;
     EXPECT_TRUE(Covers(filled, c.inside)) << c.name;
     EXPECT_FALSE(Covers(filled, c.outside)) << c.name;
   }
-  EXPECT_TRUE(ApplyFill(square, {0, 0, 1, 1}, FillShape::Radial360, 0, true, 0).Empty());
-  EXPECT_NEAR(Area(ApplyFill(square, {0, 0, 1, 1}, FillShape::Radial360, 0, true, 1)), 1, 1e-5f);
+  EXPECT_TRUE(ApplyFill(square, {0, 0, 1, 1}, Image::FillMethod::Radial360, 0, true, 0).Empty());
+  EXPECT_NEAR(Area(ApplyFill(square, {0, 0, 1, 1}, Image::FillMethod::Radial360, 0, true, 1)), 1, 1e-5f);
 }
 
 TEST(ImageFillTest, CutEdgesCarryInterpolatedTextureCoordinates) {
   const Mesh square = BuildGrid(SimpleAxis(0, 2), SimpleAxis(0, 2));
-  const Mesh half = ApplyFill(square, {0, 0, 2, 2}, FillShape::Horizontal, 0, true, 0.5f);
+  const Mesh half = ApplyFill(square, {0, 0, 2, 2}, Image::FillMethod::Horizontal, 0, true, 0.5f);
   for (const MeshVertex& v : half.vertices) {
     EXPECT_LE(v.position.x, 1 + 1e-5f);
     EXPECT_NEAR(v.uv.x, v.position.x / 2, 1e-5f);
