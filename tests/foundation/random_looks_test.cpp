@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -183,15 +184,16 @@ TEST_F(WidgetTest, ActivationHooksSwitchAndRaise) {
   holder->SetActive(false);
   holder->AddComponent<DeviceStuff>()->d = device;
   auto* currency = holder->AddComponent<CurrencyActivator>();
-  int on = 0, off = 0;
-  currency->OnActivate.AddListener([&] { ++on; });
-  currency->OnDeactivate.AddListener([&] { ++off; });
+  // Shared counts: the engine's teardown disables the holder once more after the test.
+  auto on = std::make_shared<int>(0), off = std::make_shared<int>(0);
+  currency->OnActivate.AddListener([on] { ++*on; });
+  currency->OnDeactivate.AddListener([off] { ++*off; });
   holder->SetActive(true);
   EXPECT_TRUE(device->ActiveSelf());
   holder->SetActive(false);
   holder->SetActive(true);
-  EXPECT_EQ(on, 2);
-  EXPECT_EQ(off, 1);
+  EXPECT_EQ(*on, 2);
+  EXPECT_EQ(*off, 1);
 }
 
 TEST_F(WidgetTest, BoxColliderSizingTakesTheSpriteSizeAtTheEndOfTheFirstFrame) {
