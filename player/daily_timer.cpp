@@ -18,14 +18,19 @@ void ResetWhenPassed(DateTime& stamp, bool& done, const DailyTimer::ResetEvent& 
   event.Raise();
 }
 
+// stamp - now; a negative span runs the check first and is still returned.
+TimeSpan RemainingUntil(DateTime PlayerProfile::*stamp, void (*check)()) {
+  PlayerProfile* profile = App::m_PlayerProfile.get();
+  if (!profile) return TimeSpan::Zero();
+  const TimeSpan remaining = profile->*stamp - Now();
+  if (remaining < TimeSpan::Zero()) check();
+  return remaining;
+}
+
 }  // namespace
 
 TimeSpan DailyTimer::TimeRemainingUntilNextReset() {
-  PlayerProfile* profile = App::m_PlayerProfile.get();
-  if (!profile) return TimeSpan::Zero();
-  const TimeSpan remaining = profile->_NextReset - Now();
-  if (remaining < TimeSpan::Zero()) CheckIfPassedResetTime();
-  return remaining;
+  return RemainingUntil(&PlayerProfile::_NextReset, &CheckIfPassedResetTime);
 }
 
 void DailyTimer::CheckIfPassedResetTime() {
@@ -34,11 +39,7 @@ void DailyTimer::CheckIfPassedResetTime() {
 }
 
 TimeSpan DailyTimer::TimeRemainingUntilNextShareReset() {
-  PlayerProfile* profile = App::m_PlayerProfile.get();
-  if (!profile) return TimeSpan::Zero();
-  const TimeSpan remaining = profile->_NextShareReset - Now();
-  if (remaining < TimeSpan::Zero()) CheckIfPassedResetShareTime();
-  return remaining;
+  return RemainingUntil(&PlayerProfile::_NextShareReset, &CheckIfPassedResetShareTime);
 }
 
 void DailyTimer::CheckIfPassedResetShareTime() {

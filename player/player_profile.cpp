@@ -97,6 +97,13 @@ void ReadThemeQueue(const ProfileReader& in, std::deque<Enums::Theme>& queue) {
     if (std::find(queue.begin(), queue.end(), theme) == queue.end()) queue.push_back(theme);
 }
 
+void ReadTracker(const ProfileReader& in, std::shared_ptr<GameTracker>& tracker) {
+  const JsonValue* member = in.Member("_GameTracker");
+  if (!member) return;
+  if (!member->is_object()) return ProfileReader::Ignore("_GameTracker", "wrong type");
+  tracker = GameTracker::FromJSON(*member);
+}
+
 void ReadPlayerTasks(const ProfileReader& in, std::map<Enums::GameTaskType, int>& tasks) {
   const JsonValue* member = in.Member("_PlayerTasks");
   if (!member) return;
@@ -265,7 +272,7 @@ void PlayerProfile::Deserialize(const JsonValue& node) {
   in.Float("_CurrentCoinsBonus", _CurrentCoinsBonus);
   in.Float("_CurrentFeathersBonus", _CurrentFeathersBonus);
   ReadThemeQueue(in, _ThemeQueue);
-  if (const JsonValue* tracker = in.Member("_GameTracker")) _GameTracker = GameTracker::FromJSON(*tracker);
+  ReadTracker(in, _GameTracker);
   ReadPlayerTasks(in, _PlayerTasks);
   in.Int("_GameLevel", _GameLevel);
   in.Int("_DeathCycles", _DeathCycles);

@@ -180,7 +180,7 @@ TEST_F(GameTrackerTest, LastPlayedWrittenUnderOneCultureLoadsUnderAnother) {
     const char* writer;
     const char* reader;
   };
-  const Case cases[] = {{"de_DE", ""}, {"", "de_DE"}, {"en_US", "ru_RU"}, {"ja_JP", "en_GB"}, {"en_GB", ""}};
+  const Case cases[] = {{"de_DE", "C"}, {"C", "de_DE"}, {"en_US", "ru_RU"}, {"ja_JP", "en_GB"}, {"en_GB", "C"}};
   for (const Case& c : cases) {
     CultureInfo::SetCurrentName(c.writer);
     auto streak = std::make_shared<LoginStreakStat>();

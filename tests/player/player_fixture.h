@@ -18,11 +18,12 @@
 namespace tuvari::test {
 
 // Every process-wide piece of player state back to a fresh start: an empty
-// in-memory store, default settings, start values, no hooks, clock unset.
-inline void ResetPlayerState() {
+// in-memory store, default settings, start values, no hooks, clock unset,
+// and the given culture ("C": invariant, whatever the environment says).
+inline void ResetPlayerState(std::string_view culture = "C") {
   PlayerPrefs::InstallInMemory();
   Settings::Install(Settings::Defaults());
-  CultureInfo::SetCurrentName("");
+  CultureInfo::SetCurrentName(culture);
   GameConstants::ResetToStartValues();
   App::ResetStatics();
   PlayerHooks::Reset();
@@ -34,7 +35,7 @@ inline void ResetPlayerState() {
 class PlayerTest : public ::testing::Test {
  protected:
   PlayerTest() { ResetPlayerState(); }
-  ~PlayerTest() override { ResetPlayerState(); }
+  ~PlayerTest() override { ResetPlayerState(""); }
 
   static int Pref(std::string_view name, int defaultValue = -999) {
     return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(name), defaultValue);

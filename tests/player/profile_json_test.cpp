@@ -351,6 +351,7 @@ TEST_F(ProfileJsonTest, HostileValuesAreTreatedAsAbsentOrSaturate) {
   p._CollectedFeathers = 4;
   p._FirstCrack = true;
   p._WalletID = "w";
+  p._GameTracker->Stats[StatType::TotalEggs] = GameTracker::CreateStat(StatType::TotalEggs);
   p.Deserialize(ParseObject(R"({
       "_CurrentRank": 99, "questWorldNo": 7, "questWorldLevelNo": -1, "questDifficultyLevelNo": 25,
       "_Energy": 1e300, "_EggImage": -1e300, "_Feathers": 1e300, "_NewsRead": 3.9,
@@ -363,7 +364,7 @@ TEST_F(ProfileJsonTest, HostileValuesAreTreatedAsAbsentOrSaturate) {
   EXPECT_EQ(p._CollectedFeathers, 4);
   EXPECT_TRUE(p._FirstCrack);
   EXPECT_EQ(p._WalletID, "w");
-  EXPECT_TRUE(p._GameTracker->Stats.empty());
+  EXPECT_EQ(p._GameTracker->Stats.size(), 1u);
   EXPECT_TRUE(Logged("_CurrentRank"));
   EXPECT_TRUE(Logged("questWorldNo"));
   EXPECT_TRUE(Logged("_CollectedFeathers"));
