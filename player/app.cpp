@@ -8,12 +8,22 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "foundation/screen_details.h"
 #include "player/config.h"
 #include "player/local_save.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
 
 namespace tuvari {
+namespace {
+// The screen-fitting components read the camera edges through these hooks.
+const bool kScreenDetailsInstalled = [] {
+  ScreenDetails::refresh = &App::SetScreenDetails;
+  ScreenDetails::worldXLeft = [] { return Config::Screen::worldXLeft; };
+  ScreenDetails::worldXRight = [] { return Config::Screen::worldXRight; };
+  return true;
+}();
+}  // namespace
 
 Handle<App> App::inst;
 std::shared_ptr<PlayerProfile> App::m_PlayerProfile;

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/screen_shape.h"
+
 namespace tuvari {
 
 // Enumerations shared by every part of the game. Their value names are part of
@@ -35,12 +37,9 @@ struct Enums {
     Play14DaysInARow = 11,
     Play30DaysInARow = 12,
   };
-  enum class AspectRatios {
-    NineSixteen = 0, ThreeFour = 1, EighteenThirtySeven = 2, ThreeFive = 3, FortyOneFiftyNine = 4, Foldable = 5,
-    ZeroPointFour = 6, TwentyOneNine = 7, ZeroPointFourSevenFive = 8, NineEighteen = 9, Zero = 10, S9 = 11,
-    Iphone12 = 12,
-  };
-  enum class Direction { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+  // Screen shapes and edges are the foundation's types under their shared names.
+  using AspectRatios = ::tuvari::AspectRatios;
+  using Direction = ::tuvari::Direction;
   enum class Bird { None = -1, Custom = 0, OG = 1, Eye3 = 2, Ship = 3, Penguin = 4, Zombie = 5, Gold = 6, VRZom = 7, BigBeak = 8 };
   enum class Currency { Coins = 0, Gems = 1 };
   enum class DeathObstacle { None = 0, Pipe = 1, Ground = 2 };

@@ -16,11 +16,26 @@ struct TextSetting {
   bool required;  // an empty value falls back to the default
 };
 
+// A development public key whose private half was thrown away: envelopes built
+// with it can be read by nobody, so on a build without a backend the pushes go
+// through their whole encryption path and stop, as on the phone. Set the
+// backend's own key in settings.json.
+constexpr const char* kDevelopmentPublicKeyPem =
+    "-----BEGIN PUBLIC KEY-----\r\n"
+    "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAnXMyjBoRqF29eNHdpyk1\r\n"
+    "8IdoqGNp0Fu+Cya2f84dKyL7VCpwi+yiDoi1pFObtmecTy05rtmYoPzJ06cVcCfy\r\n"
+    "JgMFby8TMtMVO0LWOhEuvX95KsRmVUKsWRvK6wOeTLYxhBt6ikxGotJZBmPwlr0D\r\n"
+    "P8rPQtRLu86yAbFrIaO5AiV1Dm0o3viMZ6FLFhYhbRvzL62y3CB0l8+u4FfOVfcy\r\n"
+    "Mgmp/0ZpPoDlHobMgfUcDOc2TQ2EBjAL4aU+UdNlf6757T0xavGYOv7kECuVzv+M\r\n"
+    "VJCZqeBxjCQs7WEZTLpGpGw/U4CEaHjUk6D+mYVSn5CLmLCHXhxB0NUULksmdWHa\r\n"
+    "0QIDAQAB\r\n"
+    "-----END PUBLIC KEY-----";
+
 // The development identity is a made-up messenger user, marked as such in
 // its init data; nothing in it is accepted by a real backend.
 constexpr TextSetting kTextSettings[] = {
     {"backend_base_url", &Settings::backendBaseUrl, "", false},
-    {"backend_public_key_pem", &Settings::backendPublicKeyPem, "", false},
+    {"backend_public_key_pem", &Settings::backendPublicKeyPem, kDevelopmentPublicKeyPem, false},
     {"hmac_secret", &Settings::hmacSecret, "", false},
     {"pinned_certificate_sha256", &Settings::pinnedCertificateSha256, "", false},
     {"store_page_url", &Settings::storePageUrl, "https://store.epicgames.com/", false},

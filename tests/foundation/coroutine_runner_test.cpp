@@ -85,6 +85,30 @@ TEST_F(CoroutineRunnerTest, QueuedWorkDiesWithTheRunner) {
   EXPECT_EQ(CoroutineRunner::instance.Get(), later);
 }
 
+TEST_F(CoroutineRunnerTest, RoutinesStoppedWithTheirHostFreeTheirSlots) {
+  for (int i = 0; i < 5; ++i) runner->AddQueue(Job("long", 100), true);
+  engine.Step();
+  ASSERT_EQ(runner->activeCoroutinesCount, 5);
+  runner->GetGameObject().SetActive(false);
+  EXPECT_EQ(runner->activeCoroutinesCount, 0);
+}
+
+TEST_F(CoroutineRunnerTest, WaitsHoldTheirSlotsAndCallbacksFreeTheirsAtTheEndOfTheFrame) {
+  int calls = 0;
+  runner->AddQueue([&] { ++calls; }, true);
+  for (int i = 0; i < 4; ++i) runner->EnqueueWait(1);
+  runner->AddQueue(Job("after the callback", 0), true);
+  runner->EnqueueWait(1);
+  runner->AddQueue(Job("after a wait", 0), true);
+  engine.Step();
+  EXPECT_EQ(calls, 1);
+  engine.StepSeconds(0.5);
+  EXPECT_EQ(started, (std::vector<std::string>{"after the callback"}));
+  EXPECT_EQ(runner->activeCoroutinesCount, 5);
+  engine.StepSeconds(0.6);
+  EXPECT_EQ(started.back(), "after a wait");
+}
+
 TEST(MainThreadDispatcherTest, OneObjectOneActionAtATimeAndFailuresAnswerFalse) {
   Engine engine;
   MainThreadDispatcher* d = MainThreadDispatcher::Instance();
@@ -109,6 +133,40 @@ TEST(MainThreadDispatcherTest, OneObjectOneActionAtATimeAndFailuresAnswerFalse) 
   EXPECT_TRUE(third.GetResult());
   EXPECT_EQ(ran, 1);
   EXPECT_FALSE(d->IsProcessing());
+}
+
+TEST(MainThreadDispatcherTest, StartsAtMostOneActionPerFrame) {
+  Engine engine;
+  MainThreadDispatcher* d = MainThreadDispatcher::Instance();
+  std::vector<int> ran;
+  for (int i = 0; i < 3; ++i)
+    d->Enqueue([&ran, i] {
+      ran.push_back(i);
+      return Task<void>::CompletedTask();
+    });
+  engine.Step();
+  EXPECT_EQ(ran, (std::vector<int>{0}));
+  engine.Step();
+  EXPECT_EQ(ran, (std::vector<int>{0, 1}));
+}
+
+TEST(MainThreadDispatcherTest, AnActionWhoseTaskFaultsLaterAnswersFalseAndTheQueueGoesOn) {
+  Engine engine;
+  MainThreadDispatcher* d = MainThreadDispatcher::Instance();
+  TaskCompletionSource<void> gate;
+  Task<bool> faulting = d->Enqueue([&] { return gate.GetTask(); });
+  bool nextRan = false;
+  Task<bool> next = d->Enqueue([&] {
+    nextRan = true;
+    return Task<void>::CompletedTask();
+  });
+  engine.StepFrames(2);
+  EXPECT_TRUE(d->IsProcessing());
+  gate.SetException(std::make_exception_ptr(std::runtime_error("lost connection")));
+  engine.StepFrames(3);
+  EXPECT_FALSE(faulting.GetResult());
+  EXPECT_TRUE(nextRan);
+  EXPECT_TRUE(next.GetResult());
 }
 
 }  // namespace

@@ -40,3 +40,19 @@ TEST(ConfigTest, TuningStartsAtTheTableValues) {
 
 }  // namespace
 }  // namespace tuvari::test
+
+#include "foundation/screen_details.h"
+#include "player/app.h"
+
+namespace tuvari::test {
+namespace {
+TEST(ScreenDetailsHookTest, FoundationReadsThePlayersCameraEdges) {
+  Config::Screen::worldXLeft = -3.5f;
+  Config::Screen::worldXRight = 4.25f;
+  EXPECT_FLOAT_EQ(ScreenDetails::WorldXLeft(), -3.5f);
+  EXPECT_FLOAT_EQ(ScreenDetails::WorldXRight(), 4.25f);
+  EXPECT_EQ(ScreenDetails::refresh, &App::SetScreenDetails);
+  Config::Screen::worldXLeft = Config::Screen::worldXRight = 0;
+}
+}  // namespace
+}  // namespace tuvari::test

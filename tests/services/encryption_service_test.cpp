@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "backend_test_support.h"
 #include "engine/net/crypto_error.h"
 #include "engine/net/rsa_public_key.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "services/hmac_service.h"
 #include "tests/engine/net/test_support.h"
 
@@ -118,3 +121,14 @@ TEST(HmacServiceTest, MatchesTheStandardVectorAndAnIndependentHmac) {
 
 }  // namespace
 }  // namespace tuvari
+
+namespace tuvari::test {
+namespace {
+TEST(DefaultKeyTest, TheDevelopmentKeyBuildsAnEnvelopeWithoutErrors) {
+  Log::ClearHistory();
+  std::string envelope = EncryptionService::EncryptPayload(Settings::Defaults().backendPublicKeyPem, "{\"a\":1}");
+  EXPECT_EQ(std::count(envelope.begin(), envelope.end(), '-'), 4);  // key--iv--cipher
+  for (const auto& m : Log::History()) EXPECT_NE(m.type, LogType::Error) << m.message;
+}
+}  // namespace
+}  // namespace tuvari::test

@@ -35,7 +35,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, DefaultsHoldNoSecrets) {
   Settings defaults = Settings::Defaults();
   EXPECT_EQ(defaults.backendBaseUrl, "");
-  EXPECT_EQ(defaults.backendPublicKeyPem, "");
+  // A public development key (not a secret): envelopes can be built without a backend.
+  EXPECT_EQ(defaults.backendPublicKeyPem.rfind("-----BEGIN PUBLIC KEY-----\r\n", 0), 0u);
   EXPECT_EQ(defaults.hmacSecret, "");
   EXPECT_EQ(defaults.pinnedCertificateSha256, "");
   EXPECT_EQ(defaults.remoteLogBotToken, "");
