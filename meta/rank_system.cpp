@@ -1,7 +1,6 @@
 #include "meta/rank_system.h"
 
 #include <cctype>
-#include <exception>
 
 #include "engine/platform/log.h"
 #include "meta/meta_services.h"
@@ -22,11 +21,7 @@ bool RankSystem::PromoteToNextRank() {
   }
   const Enums::Rank current = profile->_CurrentRank;
   const Enums::Rank next = GameConstants::ClassicMode::CalculateNextRank(current);
-  try {
-    MetaServices::LogEvent(kRankEvent, "new_rank", std::string(NameOf(next)));
-  } catch (const std::exception&) {
-    // Analytics never stops a promotion.
-  }
+  MetaServices::LogEvent(kRankEvent, "new_rank", std::string(NameOf(next)));
   const bool tierRose = GameConstants::ClassicMode::RankTierChanged(current, next);
   profile->_CurrentRank = next;
   App::SaveAllData();

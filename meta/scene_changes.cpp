@@ -1,0 +1,38 @@
+#include "meta/scene_changes.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
+
+namespace tuvari {
+namespace {
+
+SceneLoader* Loader() {
+  Context* context = Context::Instance.Get();
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
+  if (!loader) Log::Error("SceneChanges: no scene loader on the service root");
+  return loader;
+}
+
+}  // namespace
+
+void SceneChanges::Load(const std::string& sceneName, std::function<void()> onLoaded) {
+  if (SceneLoader* loader = Loader()) loader->LoadScene(sceneName, std::move(onLoaded));
+}
+
+void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
+  if (SceneLoader* loader = Loader()) loader->ReloadCurrentScene(std::move(onLoaded));
+}
+
+int SceneChanges::ActiveBuildIndex() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->Scenes().GetActiveScene().GetBuildIndex() : -1;
+}
+
+std::string SceneChanges::ActiveSceneName() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->Scenes().GetActiveScene().GetName() : std::string();
+}
+
+}  // namespace tuvari
