@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tuvari {
+
+// The after-round scene change that stands in for the egg reward controller's
+// hand-off until the meta layer installs its own (RoundHooks::showRewardWindow):
+// the classic scene reloads; a won quest level advances the quest position;
+// a quest round then loads the current world's scene, or returns "Home" 1 s
+// (game time) later once the world is complete. Scenes load directly here.
+struct RoundHandOff {
+  static constexpr const char* kHomeScene = "Home";
+
+  static void ShowRewardWindow(bool isWin);
+  // After a won level: the next quest level, its death count cleared, the profile's level, the profile push.
+  static void UpdateQuestLevel();
+  // Stops the round and loads "Home".
+  static void WorldCompleteAnimation();
+  // Reloads the active scene.
+  static void RestartGame();
+};
+
+}  // namespace tuvari

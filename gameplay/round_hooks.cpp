@@ -1,0 +1,52 @@
+#include "gameplay/round_hooks.h"
+
+#include "engine/platform/log.h"
+#include "gameplay/round_hand_off.h"
+
+namespace tuvari {
+
+bool RoundHooks::PromoteToNextRank() { return promoteToNextRank ? promoteToNextRank() : false; }
+
+void RoundHooks::ShowRankUpScreen() {
+  if (showRankUpScreen)
+    showRankUpScreen();
+  else
+    ShowRewardWindow(false);  // without the screen the round would never move on
+}
+
+void RoundHooks::ShowRewardWindow(bool isWin) {
+  if (showRewardWindow)
+    showRewardWindow(isWin);
+  else
+    RoundHandOff::ShowRewardWindow(isWin);
+}
+
+void RoundHooks::ShowTrophyEarnings() {
+  if (showTrophyEarnings) showTrophyEarnings();
+}
+
+void RoundHooks::ShowAd() {
+  if (showAd)
+    showAd();
+  else
+    Log::Info(kAdStandInLine);
+}
+
+void RoundHooks::SendMetadata() {
+  if (sendMetadata) sendMetadata();
+}
+
+Event<>* RoundHooks::EquipHelmetEvent() { return equipHelmetEvent ? equipHelmetEvent() : nullptr; }
+
+void RoundHooks::Reset() {
+  promoteToNextRank = nullptr;
+  showRankUpScreen = nullptr;
+  showRewardWindow = nullptr;
+  showTrophyEarnings = nullptr;
+  showAd = nullptr;
+  sendMetadata = nullptr;
+  equipHelmetEvent = nullptr;
+  rivalsKillAi = nullptr;
+}
+
+}  // namespace tuvari

@@ -1,0 +1,152 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip_library.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/coroutine_runner.h"
+#include "foundation/object_pool.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/original_player.h"
+#include "gameplay/player_deaths.h"
+#include "gameplay/round_hooks.h"
+#include "gameplay/score_controller.h"
+#include "gameplay/tags.h"
+#include "player/app.h"
+#include "player/config.h"
+#include "player/game_constants.h"
+#include "player/player_hooks.h"
+#include "player/player_profile.h"
+
+namespace tuvari::test {
+
+// Every process-wide piece of round and player state back to a fresh start.
+inline void ResetRoundState() {
+  PlayerPrefs::InstallInMemory();
+  GameConstants::ResetToStartValues();
+  App::ResetStatics();
+  PlayerHooks::Reset();
+  RoundHooks::Reset();
+  GameController::ResetStatics();
+  ObjectPooling::OnCompletelyLoaded.Clear();
+  Config::_Speed = 7.95f;
+  Config::Screen::worldXLeft = Config::Screen::worldXRight = 0;
+  Config::Screen::worldYTop = Config::Screen::worldYBottom = 0;
+  Random::InitState(1234);
+  Log::ClearHistory();
+}
+
+// An engine with input, the start-up services kept across scenes (App with
+// the profile, the task queue) and helpers that assemble small round scenes:
+// a camera of half height 16 looking at y 3 (world x -9..9, y -13..19), a
+// round controller, a bird at (-3, 3) and what a test adds.
+class RoundTest : public ::testing::Test {
+ protected:
+  RoundTest() {
+    ResetRoundState();
+    input = &engine.AddSystem<InputSystem>();
+    GameObject* services = engine.CreateObject("App");
+    services->AddComponent<App>();
+    services->AddComponent<CoroutineRunner>();
+    engine.DontDestroyOnLoad(services);
+  }
+  ~RoundTest() override { ResetRoundState(); }
+
+  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
+  int Stat(StatType type) { return Profile()._GameTracker->GetStatValue(type); }
+
+  // Registers a scene and loads it (built at the end of the next frame).
+  void Load(const std::string& name, std::function<void()> build) {
+    if (engine.Scenes().BuildIndexOf(name) < 0)
+      engine.Scenes().AddToBuild(name, [build](Engine&) { build(); });
+    engine.Scenes().LoadScene(name);
+    engine.Step();
+  }
+
+  GameObject* MakeCamera() {
+    GameObject* object = engine.CreateObject("Main Camera");
+    object->SetTag(Camera::kMainCameraTag);
+    object->GetTransform().SetPosition({0, 3, -10});
+    object->AddComponent<Camera>()->SetOrthographicSize(16);
+    return object;
+  }
+
+  GameController* MakeController(Enums::GameTypes type) {
+    auto* controller = engine.CreateObject("GameController")->AddComponent<GameController>();
+    controller->_GameType = type;
+    return controller;
+  }
+
+  // The bird, kinematic until a round plays, with a helmet and a flash child.
+  Original::Player* MakeBird(GameController* controller) {
+    GameObject* bird = engine.CreateObject("Bird");
+    bird->SetTag(Tags::Player);
+    bird->GetTransform().SetPosition({-3, 3, 0});
+    bird->AddComponent<SpriteRenderer>()->SetSpriteByName("bird");
+    auto* body = bird->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetFixedRotation(true);
+    bird->AddComponent<BoxCollider2D>()->SetSize({1.6f, 1.2f});
+    auto* player = bird->AddComponent<Original::Player>();
+    GameObject* helmet = engine.CreateObject("Helmet", bird);
+    helmet->AddComponent<SpriteRenderer>()->SetSpriteByName("helmet");
+    helmet->SetActive(false);
+    GameObject* flash = engine.CreateObject("Flash", bird);
+    flash->SetActive(false);
+    player->helmet = helmet;
+    for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
+    player->_Flash = flash;
+    bird->AddComponent<PlayerDeaths>();
+    if (controller) controller->_Player = bird;
+    return player;
+  }
+
+  // A solid "Obstacle" box, like the ground.
+  GameObject* MakeObstacle(Vector2 center, Vector2 size) {
+    GameObject* object = engine.CreateObject("Obstacle");
+    object->SetTag(Tags::Obstacle);
+    object->GetTransform().SetPosition({center.x, center.y, 0});
+    object->AddComponent<BoxCollider2D>()->SetSize(size);
+    return object;
+  }
+
+  // A trigger with the tag, for contacts with the bird.
+  GameObject* MakeTrigger(const char* tag, Vector2 center, Vector2 size, GameObject* parent = nullptr) {
+    GameObject* object = engine.CreateObject(tag, parent);
+    object->SetTag(tag);
+    object->GetTransform().SetPosition({center.x, center.y, 0});
+    auto* box = object->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    return object;
+  }
+
+  void Tap() {
+    input->QueuePointer(PointerPhase::Down, {270, 480});
+    input->QueuePointer(PointerPhase::Up, {270, 480});
+  }
+  int Played(std::string_view clip) { return AudioSystem::Of(engine).Recording()->CountPlayed(clip); }
+  static bool Logged(std::string_view text) {
+    for (const LogMessage& line : Log::History())
+      if (line.message.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  Engine engine;
+  InputSystem* input = nullptr;
+};
+
+}  // namespace tuvari::test
