@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/game_controller.h"
 
 namespace tuvari {
 namespace {
@@ -31,6 +32,9 @@ void BuildHomeScene(Engine& engine) {
   SpriteRenderer& ground = Place(engine, "Ground", "ground", {0, -8.4f, 0}, 5);
   ground.SetDrawMode(SpriteDrawMode::Tiled);
   ground.SetSize({14, 3.2f});
+
+  // The demo flight's round controller: never classic, so no death here promotes a rank.
+  engine.CreateObject("GameController")->AddComponent<GameController>()->_GameType = Enums::GameTypes::Original;
 }
 
 }  // namespace tuvari

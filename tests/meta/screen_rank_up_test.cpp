@@ -61,6 +61,7 @@ class ScreenRankUpTest : public ShellTest {
       auto* context = root->AddComponent<Context>();
       auto* configs = root->AddComponent<ConfigurableRoot>();
       configs->_playerRankConfig = AuthoredPlayerRankConfig();
+      configs->_eggRewardsConfig = AuthoredEggRewardsConfig();
       context->_configurableRoot = configs;
       root->AddComponent<FirebaseManager>();
       root->AddComponent<TelegramShare>();
@@ -128,11 +129,10 @@ class ScreenRankUpTest : public ShellTest {
 
 TEST_F(ScreenRankUpTest, ShowingCreditsSavesAndCountsUp) {
   Promote(Rank::Bronze5, Rank::Silver5);
+  ui->_RankUpScreen->SetActive(true);  // wakes the screen for the first time
   EXPECT_EQ(screen->_ShareText->GetText(),
             "<sprite=6> SHARE <voffset=0.1em><size=70%><sprite=7></size></voffset> +1000");
   EXPECT_FALSE(screen->_ShareBtn->ActiveSelf());
-
-  ui->_RankUpScreen->SetActive(true);
   EXPECT_EQ(App::m_PlayerProfile->_Feathers, 10500);
   EXPECT_EQ(screen->totalFeathers, 10000);
   EXPECT_EQ(screen->_RankText->GetText(), "Silver 5 RANK");

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/service_root.h"
 #include "meta/meta_hooks.h"
 #include "meta/quest_map.h"
 #include "meta/share_helmets_text_options.h"
@@ -18,6 +19,7 @@ class ShellTest : public MetaTest {
   void SetUp() override {
     engine.Build([&] {
       GameObject* root = engine.CreateObject("Switchboard");
+      root->AddComponent<KeepAcrossScenes>();
       ui = root->AddComponent<UIController>();
       for (auto [field, name] : {std::pair{&ui->_Home, "Home"}, {&ui->_Navigation, "Navigation"},
                                  {&ui->_Currencies, "Currencies"}, {&ui->_Gameplay, "Gameplay"},

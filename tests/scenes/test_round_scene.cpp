@@ -1,0 +1,17 @@
+#include "engine/render/camera.h"
+#include "meta/show_gameplay.h"
+#include "tests/scenes/session_fixture.h"
+
+namespace tuvari::test {
+
+void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
+  GameObject* camera = engine.CreateObject("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  GameObject* round = engine.CreateObject("GameController");
+  round->AddComponent<GameController>()->_GameType = type;
+  round->AddComponent<ScoreController>();
+  engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>();
+}
+
+}  // namespace tuvari::test
