@@ -30,8 +30,9 @@
 
 namespace tuvari::test {
 
-// A classic or quest scene for sessions: camera-less round controller of the
-// given type and a score; the test plays the round itself.
+// A classic or quest scene for sessions: a camera, the round controller of
+// the given type with its score, started when the scene starts, and the
+// in-game interface. The test ends the round itself.
 void BuildTestRoundScene(Engine& engine, Enums::GameTypes type);
 
 // Every piece of process-wide state the game touches, back to a fresh start.
@@ -94,6 +95,10 @@ class SessionTest : public ::testing::Test {
       return ui && ui->_Home && ui->_Home->ActiveInHierarchy();
     });
   }
+  // Steps until the scene is active and its load callback has run.
+  bool ReachScene(const std::string& name, double seconds = 10) {
+    return StepUntil([this, name] { return ActiveScene() == name; }, seconds) && Settle();
+  }
   // Waits until the cloud overlay has gone after a scene change.
   bool Settle() {
     return StepUntil([this] { return !engine.Find("CloudTransition"); });
@@ -107,7 +112,7 @@ class SessionTest : public ::testing::Test {
   // A tap on the play button, then the frames until the round's scene is up.
   bool PlayClassic() {
     if (!Press("PlayButton") || !Release("PlayButton")) return false;
-    return StepUntil([this] { return ActiveScene() == "Trophy"; }) && Settle();
+    return ReachScene("Trophy");
   }
   void Die(int score) {
     ScoreController::Instance()->SetScore(score);

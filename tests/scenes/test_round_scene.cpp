@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "gameplay/instant_start.h"
 #include "meta/show_gameplay.h"
 #include "tests/scenes/session_fixture.h"
 
@@ -11,6 +12,7 @@ void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
   GameObject* round = engine.CreateObject("GameController");
   round->AddComponent<GameController>()->_GameType = type;
   round->AddComponent<ScoreController>();
+  round->AddComponent<InstantStart>()->instantStart = true;
   engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>();
 }
 
