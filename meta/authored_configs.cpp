@@ -24,14 +24,7 @@ std::shared_ptr<const EggRewardsConfig> AuthoredEggRewardsConfig() {
   auto config = std::make_shared<EggRewardsConfig>();
   config->_goldEggSprite = SpriteLibrary::Get("egg_4");
   for (const char* name : {"egg", "egg_1", "egg_2", "egg_3"}) config->_eggSprites.push_back(SpriteLibrary::Get(name));
-  auto rarity = [](TEggReward type, float weight, int min, int max) {
-    EggRewardData data;
-    data.EggRewardType = type;
-    data.Propability = weight;
-    data.MinFeatherReward = min;
-    data.MaxFeatherReward = max;
-    return data;
-  };
+  constexpr auto rarity = &EggRewardData::Of;
   config->_rewards = {
       rarity(TEggReward::Common, 50, 100, 300),        rarity(TEggReward::Rare, 25, 300, 700),
       rarity(TEggReward::Epic, 13, 700, 1500),         rarity(TEggReward::Legendary, 7, 1500, 3000),

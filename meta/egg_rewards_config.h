@@ -19,6 +19,15 @@ struct AEggReward {
 struct EggRewardData : AEggReward {
   int MinFeatherReward = 0;
   int MaxFeatherReward = 0;
+
+  static EggRewardData Of(TEggReward type, float weight, int minFeathers, int maxFeathers) {
+    EggRewardData data;
+    data.EggRewardType = type;
+    data.Propability = weight;
+    data.MinFeatherReward = minFeathers;
+    data.MaxFeatherReward = maxFeathers;
+    return data;
+  }
 };
 
 // The egg pictures and the rarity table of the egg rewards.

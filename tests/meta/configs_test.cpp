@@ -16,14 +16,7 @@ PlayerRankConfig SixFamilies() {
   return config;
 }
 
-EggRewardData Rarity(TEggReward type, float weight, int min, int max) {
-  EggRewardData data;
-  data.EggRewardType = type;
-  data.Propability = weight;
-  data.MinFeatherReward = min;
-  data.MaxFeatherReward = max;
-  return data;
-}
+constexpr auto Rarity = &EggRewardData::Of;
 
 using ConfigsTest = MetaTest;
 

@@ -6,17 +6,16 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
-#include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "player/app.h"
-#include "player/local_save.h"
 #include "player/game_constants.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
 #include "player/preference_keys.h"
+#include "tests/meta/stored_profile.h"
 
 namespace tuvari::test {
 
@@ -50,15 +49,6 @@ class MetaTest : public ::testing::Test {
     for (const LogMessage& line : Log::History())
       if (line.message.find(text) != std::string::npos) return true;
     return false;
-  }
-  // A member of the saved profile (the local save entry), or nothing.
-  static std::optional<JsonValue> StoredProfileMember(std::string_view key) {
-    auto entries = LocalSaveFunctions::Load({App::kProfileKey});
-    auto it = entries.find(App::kProfileKey);
-    if (it == entries.end()) return std::nullopt;
-    std::optional<JsonValue> profile = Json::Parse(it->second);
-    const JsonValue* member = profile ? Json::Member(*profile, key) : nullptr;
-    return member ? std::optional<JsonValue>(*member) : std::nullopt;
   }
   static int CountLogged(std::string_view text) {
     int n = 0;

@@ -8,14 +8,7 @@
 namespace tuvari::test {
 namespace {
 
-EggRewardData Rarity(TEggReward type, float weight, int min, int max) {
-  EggRewardData data;
-  data.EggRewardType = type;
-  data.Propability = weight;
-  data.MinFeatherReward = min;
-  data.MaxFeatherReward = max;
-  return data;
-}
+constexpr auto Rarity = &EggRewardData::Of;
 
 std::shared_ptr<EggRewardsConfig> ThreeRarities() {
   auto config = std::make_shared<EggRewardsConfig>();

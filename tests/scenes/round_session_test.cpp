@@ -7,7 +7,7 @@
 #include "meta/rank_system.h"
 #include "meta/screen_rank_up.h"
 #include "meta/uni_navigation.h"
-#include "player/local_save.h"
+#include "tests/meta/stored_profile.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -23,15 +23,7 @@ class RoundSessionTest : public SessionTest {
     ASSERT_TRUE(Settle());
   }
   PlayerProfile& Profile() { return *App::m_PlayerProfile; }
-  // A member of the profile as the local save holds it.
-  static std::optional<JsonValue> Stored(std::string_view key) {
-    auto entries = LocalSaveFunctions::Load({App::kProfileKey});
-    auto it = entries.find(App::kProfileKey);
-    if (it == entries.end()) return std::nullopt;
-    std::optional<JsonValue> profile = Json::Parse(it->second);
-    const JsonValue* member = profile ? Json::Member(*profile, key) : nullptr;
-    return member ? std::optional<JsonValue>(*member) : std::nullopt;
-  }
+  static std::optional<JsonValue> Stored(std::string_view key) { return StoredProfileMember(key); }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
 };
 
