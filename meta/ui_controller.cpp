@@ -57,10 +57,7 @@ void UIController::ShowHomePanels(bool questMap) {
   SetPanel(QuestMap::MapParent(), questMap);
 }
 
-void UIController::SetDefaultState() {
-  const bool quest = GameConstants::QuestMode::questMode;
-  ShowHomePanels(quest);
-  SelectTab(quest ? kQuestTab : kHomeTab);
+void UIController::LeaveRoundControls() {
   SetPanel(_Navigation, true);
   SetPanel(_Gameplay, false);
   SetPanel(HomeButton, false);
@@ -68,15 +65,18 @@ void UIController::SetDefaultState() {
   GameConstants::QuestMode::questMode = false;
 }
 
+void UIController::SetDefaultState() {
+  const bool quest = GameConstants::QuestMode::questMode;
+  ShowHomePanels(quest);
+  SelectTab(quest ? kQuestTab : kHomeTab);
+  LeaveRoundControls();
+}
+
 void UIController::GoHomeOpenShop() {
   SetPanel(_Home, true);
   SetPanel(_Currencies, false);
   SetPanel(QuestMap::MapParent(), false);
-  SetPanel(_Navigation, true);
-  SetPanel(_Gameplay, false);
-  SetPanel(HomeButton, false);
-  SetPanel(helmetButton, false);
-  GameConstants::QuestMode::questMode = false;
+  LeaveRoundControls();
   SelectTab(kShopTab);
 }
 

@@ -95,6 +95,8 @@ class UIController : public Component {
 
  private:
   void ShowHomePanels(bool questMap);
+  // The tab bar back, the in-game overlay and buttons gone, quest play over.
+  void LeaveRoundControls();
   void StopRoundAndOpenShop();
   static void PlayClick();
 };
