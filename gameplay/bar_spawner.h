@@ -13,7 +13,7 @@ class BarSpawner : public Component {
   static constexpr float kSpeed = 6;    // units per second
   static constexpr float kSpacing = 8;  // units from one bar to the next
 
-  std::vector<Handle<GameObject>> _Bars;         // in row order
+  std::vector<Handle<GameObject>> _Bars;        // in row order
   std::vector<Handle<GameObject>> spawnedBars;  // the row, front first
   std::vector<Handle<GameObject>> barsToReposition;
   float barWidth = 0;

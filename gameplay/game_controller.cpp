@@ -10,20 +10,21 @@ namespace tuvari {
 
 Handle<GameController> GameController::inst;
 
-void GameController::ResetStatics() {
-  inst = nullptr;
+void GameController::ClearEvents() {
   OnPlay.Clear();
   OnStop.Clear();
   OnRestart.Clear();
   OnDeath.Clear();
 }
 
+void GameController::ResetStatics() {
+  inst = nullptr;
+  ClearEvents();
+}
+
 void GameController::Awake() {
   inst = this;
-  OnPlay.Clear();
-  OnStop.Clear();
-  OnRestart.Clear();
-  OnDeath.Clear();
+  ClearEvents();  // handlers of an earlier scene's controller are dropped
   App::SetScreenDetails();
 }
 

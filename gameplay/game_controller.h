@@ -58,6 +58,7 @@ class GameController : public Component {
  private:
   void PostDeath();
   static void CountDeathForAdverts();
+  static void ClearEvents();
 
   bool isGamePlaying_ = false;
 };

@@ -56,6 +56,8 @@ void Player::Update() {
 
 void Player::ApplyTilt(float verticalSpeed) {
   const Tilt tilt = TiltFor(verticalSpeed);
+  if (tilt.flapping)
+    if (SpriteAnimation* wings = _FlyAnimation.Get()) wings->Play(1);  // no restart while it plays
   if (tilt.rate <= 0) return;
   Transform& transform = GetTransform();
   Vector3 euler = transform.GetEulerAngles();

@@ -14,10 +14,10 @@ namespace tuvari {
 // death or a stop freezes it where it is.
 class PipePair : public Component {
  public:
-  int ID = 0;           // spawn index of this placement
-  float width = 0;      // world width of the first top sprite, measured at creation
-  float camX = 0;       // world x of the camera's left edge, measured at creation
-  TweenHandle t;        // the running slide
+  int ID = 0;       // spawn index of this placement
+  float width = 0;  // world width of the first top sprite, measured at creation
+  float camX = 0;   // world x of the camera's left edge, measured at creation
+  TweenHandle t;    // the running slide
   Handle<GameObject> _PipeTop;
   Handle<GameObject> _PipeBottom;
   std::vector<Handle<SpriteRenderer>> _TopPipeImg;

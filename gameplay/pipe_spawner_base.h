@@ -14,7 +14,7 @@ class PipeSpawnerBase : public Component {
   static constexpr const char* kGodModeKey = "GodMode";  // stored without the key prefix
 
   Handle<GameObject> _PipeParent;
-  ObjectTemplate _Pipes;  // its name is the pool key
+  ObjectTemplate _Pipes;           // its name is the pool key
   Handle<GameObject> _FinishPipe;  // a pair in the scene, placed at the finish index
   float previousGap = 0;
   Handle<GameObject> previousPipe;

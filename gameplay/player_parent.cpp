@@ -1,8 +1,8 @@
 #include "gameplay/player_parent.h"
 
 #include "engine/core/engine.h"
-#include "engine/platform/random.h"
 #include "engine/physics/collision2d.h"
+#include "engine/platform/random.h"
 #include "engine/tween/sprite_tweens.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/game_controller.h"
@@ -111,6 +111,7 @@ void PlayerParent::CommonDeath() {
     ConsumeHelmet();
   else
     PlayClip(DeathClip);
+  if (SpriteAnimation* wings = _FlyAnimation.Get()) wings->SetEnabled(false);
 }
 
 void PlayerParent::ConsumeHelmet() { StartCoroutine(HelmetLoss()); }

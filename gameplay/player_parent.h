@@ -8,6 +8,7 @@
 #include "engine/core/vector3.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/sprite_animation.h"
 
 namespace tuvari {
 
@@ -19,11 +20,12 @@ class PlayerParent : public Component {
   // Clip slots of _Clips.
   enum Clip { FlapClip = 0, DeathClip = 1, FeatherClip = 2, FinishClip = 3 };
 
-  Handle<Rigidbody2D> _Rigidbody;  // the bird's own body, taken at creation
+  Handle<SpriteAnimation> _FlyAnimation;  // the wings; may be empty
+  Handle<Rigidbody2D> _Rigidbody;         // the bird's own body, taken at creation
   Handle<SpriteRenderer> _Sprite;
   Handle<AudioSource> _Source;  // the round controller's
   std::vector<AudioClipRef> _Clips;
-  Handle<GameObject> helmet;  // shown on the bird while a helmet is worn
+  Handle<GameObject> helmet;    // shown on the bird while a helmet is worn
   float _TimeBetweenJumps = 0;  // s of flap cooldown left
   bool _Dead = false;
   Vector3 initPos;

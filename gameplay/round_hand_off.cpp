@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/round_hooks.h"
 #include "player/app.h"
@@ -14,7 +16,13 @@ namespace {
 
 using Quest = GameConstants::QuestMode;
 
+// Behind the cloud transition when the service root has a scene loader, else directly.
 void LoadByName(const std::string& name) {
+  Context* root = Context::Instance.Get();
+  if (SceneLoader* loader = root ? root->GetSceneLoader() : nullptr) {
+    loader->LoadScene(name);
+    return;
+  }
   if (Engine* engine = Engine::Current()) engine->Scenes().LoadScene(name);
 }
 
@@ -52,10 +60,7 @@ void RoundHandOff::WorldCompleteAnimation() {
 }
 
 void RoundHandOff::RestartGame() {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
-  SceneManager& scenes = engine->Scenes();
-  scenes.LoadScene(scenes.GetActiveScene().GetBuildIndex());
+  if (Engine* engine = Engine::Current()) LoadByName(engine->Scenes().GetActiveScene().GetName());
 }
 
 }  // namespace tuvari

@@ -6,7 +6,8 @@ namespace tuvari {
 // hand-off until the meta layer installs its own (RoundHooks::showRewardWindow):
 // the classic scene reloads; a won quest level advances the quest position;
 // a quest round then loads the current world's scene, or returns "Home" 1 s
-// (game time) later once the world is complete. Scenes load directly here.
+// (game time) later once the world is complete. Scenes load behind the cloud
+// transition when the service root has a scene loader, else directly.
 struct RoundHandOff {
   static constexpr const char* kHomeScene = "Home";
 
@@ -15,7 +16,7 @@ struct RoundHandOff {
   static void UpdateQuestLevel();
   // Stops the round and loads "Home".
   static void WorldCompleteAnimation();
-  // Reloads the active scene.
+  // Loads the active scene again.
   static void RestartGame();
 };
 

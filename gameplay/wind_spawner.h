@@ -22,7 +22,7 @@ class WindSpawner : public Component {
   float screenRightEdge = 0;
   float screenLeftEdge = 0;
   float spriteHalfWidth = 0;
-  Handle<GameObject> helmet;        // shown when the player puts a helmet on
+  Handle<GameObject> helmet;  // shown when the player puts a helmet on
   Handle<PlayerParent> gameBird;
 
   // The EquipHelmet handler: the helmet object, then the helmet on the bird.

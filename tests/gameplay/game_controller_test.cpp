@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
 #include "gameplay/cheats.h"
 #include "gameplay/instant_start.h"
 #include "gameplay/round_hand_off.h"
@@ -268,6 +270,19 @@ TEST_F(HandOffTest, AClassicDeathReloadsTheClassicScene) {
   engine.Step();
   EXPECT_EQ(Active(), "Trophy");
   EXPECT_EQ(builds, 2);
+}
+
+TEST_F(HandOffTest, WithTheServiceRootsSceneLoaderTheSceneChangesThroughIt) {
+  GameObject* root = engine.CreateObject("Services");
+  SceneLoader* loader = root->AddComponent<SceneLoader>();
+  root->AddComponent<Context>()->sceneLoader = loader;
+  engine.DontDestroyOnLoad(root);
+  Enter("Trophy");
+  DieOnce();
+  engine.StepFrames(3);  // the loader loads asynchronously
+  EXPECT_EQ(Active(), "Trophy");
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(loader->LastLoadedScene(), "Trophy");
 }
 
 TEST_F(HandOffTest, AQuestDeathReloadsTheCurrentWorldAtTheSameLevel) {

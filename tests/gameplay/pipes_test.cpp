@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/player_prefs.h"
+#include "engine/render/sprite_library.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/basic_pipe_movement.h"
 #include "gameplay/fantasy_controller.h"
@@ -12,7 +13,6 @@
 #include "gameplay/original_pipe_spawner.h"
 #include "gameplay/original_pipes.h"
 #include "player/preference_keys.h"
-#include "engine/render/sprite_library.h"
 #include "tests/gameplay/round_fixture.h"
 
 namespace tuvari::test {
@@ -62,7 +62,8 @@ class PipeSceneTest : public RoundTest {
       MakeCamera();
       controller = MakeController(type);
       auto* pool = engine.CreateObject("Pool")->AddComponent<ObjectPooling>();
-      pool->_PrefabsToPool.push_back(ObjectTemplate{"Pipes", [](GameObject& root) { BuildPair<Pair>(root, Tags::Score); }});
+      pool->_PrefabsToPool.push_back(
+          ObjectTemplate{"Pipes", [](GameObject& root) { BuildPair<Pair>(root, Tags::Score); }});
       pool->_AmountToCreate.push_back(pooled);
       parent = engine.CreateObject("PipeParent");
       parent->GetTransform().SetPosition({12, 0, 0});

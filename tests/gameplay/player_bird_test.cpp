@@ -130,6 +130,7 @@ TEST_F(BirdTest, TheBirdTiltsUpWhileRisingAndNoseDownWhileFallingFast) {
   controller->PlayGame();
   engine.StepFrames(5);
   const float rising = bird->GetTransform().GetEulerAngles().z;
+  EXPECT_TRUE(bird->_FlyAnimation->IsPlaying());
   EXPECT_GT(rising, 5);
   EXPECT_LE(rising, 25);
   engine.StepSeconds(0.6);  // falling at more than 20 units per second
@@ -245,6 +246,7 @@ TEST_F(BirdTest, DeathBookkeepingCountsSavesAndRaisesTheBestScore) {
   EXPECT_TRUE(PlayerPrefs::HasKey(App::kProfileKey));
   EXPECT_EQ(metadataPushes, 1);
   EXPECT_EQ(Played("death"), 1);
+  EXPECT_FALSE(bird->_FlyAnimation->IsPlaying());
   engine.StepFrames(3);  // the statistics run on the task queue
   EXPECT_EQ(Stat(StatType::TotalDeaths), 1);
   EXPECT_EQ(Stat(StatType::TotalDeathsOG), 1);
@@ -307,7 +309,8 @@ TEST_P(UpgradeDeaths, TheTaskCounterOfTheUpgradeStepCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, UpgradeDeaths,
-                         ::testing::Values(UpgradeDeathCase{2, 0, StatType::Die20}, UpgradeDeathCase{2, 3, StatType::Die100},
+                         ::testing::Values(UpgradeDeathCase{2, 0, StatType::Die20},
+                                           UpgradeDeathCase{2, 3, StatType::Die100},
                                            UpgradeDeathCase{4, 3, StatType::Die100Feathers},
                                            UpgradeDeathCase{2, 1, StatType::TotalDeaths},
                                            UpgradeDeathCase{4, 0, StatType::TotalDeaths}));
@@ -372,7 +375,9 @@ class FinishTest : public BirdTest {
 TEST_F(FinishTest, TheClassicFinishKeepsTheBestScoreAndStopsAndHandsOffAfterOneAndAHalfSeconds) {
   Build();
   std::vector<std::pair<Enums::GameTaskType, std::string>> reports;
-  PlayerHooks::sendPartnerEvent = [&](Enums::GameTaskType type, const std::string& id) { reports.emplace_back(type, id); };
+  PlayerHooks::sendPartnerEvent = [&](Enums::GameTaskType type, const std::string& id) {
+    reports.emplace_back(type, id);
+  };
   controller->PlayGame();
   score->SetScore(12);
   Cross();

@@ -16,9 +16,11 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/coroutine_runner.h"
 #include "foundation/object_pool.h"
+#include "foundation/sprite_animation.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/original_player.h"
 #include "gameplay/player_deaths.h"
@@ -70,8 +72,7 @@ class RoundTest : public ::testing::Test {
 
   // Registers a scene and loads it (built at the end of the next frame).
   void Load(const std::string& name, std::function<void()> build) {
-    if (engine.Scenes().BuildIndexOf(name) < 0)
-      engine.Scenes().AddToBuild(name, [build](Engine&) { build(); });
+    if (engine.Scenes().BuildIndexOf(name) < 0) engine.Scenes().AddToBuild(name, [build](Engine&) { build(); });
     engine.Scenes().LoadScene(name);
     engine.Step();
   }
@@ -104,10 +105,18 @@ class RoundTest : public ::testing::Test {
     GameObject* helmet = engine.CreateObject("Helmet", bird);
     helmet->AddComponent<SpriteRenderer>()->SetSpriteByName("helmet");
     helmet->SetActive(false);
+    GameObject* wing = engine.CreateObject("Wing", bird);
+    wing->AddComponent<SpriteRenderer>()->SetSpriteByName("bird_wing_1");
+    auto* wings = wing->AddComponent<SpriteAnimation>();
+    wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"),
+                      SpriteLibrary::Get("bird_wing_2"), SpriteLibrary::Get("bird_wing_3")});
+    wings->SetEnabled(false);
+    player->_FlyAnimation = wings;
     GameObject* flash = engine.CreateObject("Flash", bird);
     flash->SetActive(false);
     player->helmet = helmet;
-    for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
+    for (const char* clip : {"flap", "death", "feather", "finish"})
+      player->_Clips.push_back(AudioClipLibrary::Get(clip));
     player->_Flash = flash;
     bird->AddComponent<PlayerDeaths>();
     if (controller) controller->_Player = bird;

@@ -7,6 +7,7 @@
 #include "gameplay/bar_spawner.h"
 #include "gameplay/death_cycles.h"
 #include "gameplay/ground_tile.h"
+#include "gameplay/simple_move.h"
 #include "gameplay/wind_spawner.h"
 #include "tests/gameplay/round_fixture.h"
 
@@ -41,7 +42,8 @@ class GroundTest : public RoundTest {
     });
     engine.Step();
     // Tiles ask this spawner for their successors.
-    for (GameObject* tile : ObjectPooling::instance->GetAllObjects("Ground")) tile->GetComponent<Floor>()->_Spawner = spawner;
+    for (GameObject* tile : ObjectPooling::instance->GetAllObjects("Ground"))
+      tile->GetComponent<Floor>()->_Spawner = spawner;
   }
   std::vector<GameObject*> Tiles() {
     std::vector<GameObject*> out;
@@ -114,6 +116,29 @@ TEST_F(GroundTest, AStillTileWithNoDepthRereadsTheEdgeDuringARound) {
   EXPECT_FLOAT_EQ(floor->screenLeft, -9);
 }
 
+TEST_F(GroundTest, TheRestartHandlerReturnsTilesToThePool) {
+  Build();
+  GameController::OnRestart.Raise();  // nothing in the game raises it
+  EXPECT_TRUE(Tiles().empty());
+  EXPECT_EQ(ObjectPooling::instance->CountActive("Ground"), 0);
+}
+
+TEST_F(GroundTest, ACustomSpeedTileRereadsTheEdgeEverySecondOfGameTime) {
+  Build();
+  GameObject* tile = engine.CreateObject("Moved");
+  engine.CreateObject("Anchor", tile);
+  tile->AddComponent<SpriteRenderer>()->SetSpriteByName("ground");
+  auto* custom = tile->AddComponent<FloorCustomSpeed>();
+  EXPECT_FLOAT_EQ(custom->width, 12);
+  EXPECT_FLOAT_EQ(custom->screenLeft, -9);
+  GameObject* camera = engine.Find("Main Camera");
+  camera->GetTransform().SetPosition({5, 3, -10});
+  engine.StepSeconds(0.9);
+  EXPECT_FLOAT_EQ(custom->screenLeft, -9);
+  engine.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(custom->screenLeft, -4);
+}
+
 class SceneryTest : public RoundTest {
  protected:
   void Build(const std::function<void()>& more = {}) {
@@ -155,9 +180,8 @@ TEST_F(SceneryTest, WindStreaksComeInBurstsBeyondTheRightEdgeAndGoPastTheLeft) {
   WindSpawner* wind = nullptr;
   Build([&] {
     wind = engine.CreateObject("Wind")->AddComponent<WindSpawner>();
-    wind->spritePrefab = ObjectTemplate{"Streak", [](GameObject& root) {
-                                          root.AddComponent<SpriteRenderer>()->SetSpriteByName("wind_streak");
-                                        }};
+    wind->spritePrefab = ObjectTemplate{
+        "Streak", [](GameObject& root) { root.AddComponent<SpriteRenderer>()->SetSpriteByName("wind_streak"); }};
   });
   engine.Step();
   EXPECT_FLOAT_EQ(wind->spriteHalfWidth, 1.5f);
@@ -211,6 +235,24 @@ TEST_F(SceneryTest, TheHelmetEventShowsTheHelmetAndPutsItOnTheBird) {
   EXPECT_TRUE(bird->helmet->ActiveSelf());
   wind->SetEnabled(false);
   EXPECT_TRUE(equipHelmet.IsEmpty());
+}
+
+TEST_F(SceneryTest, ASimpleMoverDriftsWithTheRoundAndGoesOnceOutOfSight) {
+  GameObject* mover = nullptr;
+  Build([&] {
+    mover = engine.CreateObject("Drifter");
+    mover->GetTransform().SetPosition({8, 0, 0});
+    mover->AddComponent<SpriteRenderer>()->SetSpriteByName("cloud");
+    mover->AddComponent<SimpleMove>();
+  });
+  engine.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(mover->GetTransform().GetPosition().x, 8);
+  Handle<GameObject> watched(mover);
+  controller->PlayGame();
+  engine.StepSeconds(0.5);
+  EXPECT_NEAR(mover->GetTransform().GetPosition().x, 8 - 7.95f * 0.5f, 0.15f);
+  engine.StepSeconds(2.5);  // past -12, where its 6-unit cloud leaves the view
+  EXPECT_FALSE(watched);
 }
 
 struct CycleCase {

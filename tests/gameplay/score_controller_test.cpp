@@ -127,8 +127,8 @@ TEST_P(UpgradePipes, TheTaskCounterOfTheExactUpgradeStepCounts) {
   Profile()._IdleUpgradePos = GetParam().step;
   score->UpdateScore(1);
   engine.StepFrames(3);
-  for (StatType type : {StatType::PipesUpgradeTask, StatType::Pipes500Coins, StatType::Pipes1000Feathers,
-                        StatType::Pipes2000Guitar})
+  for (StatType type :
+       {StatType::PipesUpgradeTask, StatType::Pipes500Coins, StatType::Pipes1000Feathers, StatType::Pipes2000Guitar})
     EXPECT_EQ(Stat(type), type == GetParam().counted ? 1 : 0) << NameOf(type);
 }
 
@@ -221,6 +221,47 @@ TEST_F(ScoreTest, PropsCapTheBodysSpeedsAndFollowTheirTargets) {
   EXPECT_FLOAT_EQ(stone->GetTransform().GetPosition().y, -9.81f);
   stone->SetActive(false);  // switched off during a round: gone
   EXPECT_FALSE(stone->IsAlive());
+}
+
+TEST_F(ScoreTest, EyesFaceTheirTargetAndAKeptChildHoldsItsLookWhileItsParentTilts) {
+  GameObject* eye = nullptr;
+  GameObject* target = nullptr;
+  GameObject* parent = nullptr;
+  GameObject* kept = nullptr;
+  Load("Trophy", [&] {
+    MakeCamera();
+    controller = MakeController(Enums::GameTypes::RealOG);
+    target = engine.CreateObject("Target");
+    target->GetTransform().SetPosition({3, 3, 0});
+    eye = engine.CreateObject("Eye");
+    eye->AddComponent<EyeMovement>()->target = target;
+    parent = engine.CreateObject("Parent");
+    kept = engine.CreateObject("Kept", parent);
+    kept->GetTransform().SetLocalEulerAngles({0, 0, 10});
+    kept->AddComponent<KeepChildRotation>();
+  });
+  engine.Step();
+  EXPECT_NEAR(eye->GetTransform().GetEulerAngles().z, 45 - 90, 1e-3f);
+  parent->GetTransform().SetEulerAngles({0, 0, 30});
+  engine.Step();
+  EXPECT_NEAR(kept->GetTransform().GetEulerAngles().z, 10, 1e-3f);
+}
+
+TEST_F(ScoreTest, TheBirdsRestartHandlerHidesItAtItsStartStill) {
+  Original::Player* bird = nullptr;
+  Load("Trophy", [&] {
+    MakeCamera();
+    controller = MakeController(Enums::GameTypes::RealOG);
+    bird = MakeBird(controller);
+    engine.CreateObject("Ghost")->AddComponent<GhostBird>();
+  });
+  controller->PlayGame();
+  engine.StepSeconds(0.3);
+  GameController::OnRestart.Raise();  // nothing in the game raises it
+  EXPECT_FALSE(bird->GetGameObject().ActiveSelf());
+  EXPECT_EQ(bird->GetTransform().GetPosition(), Vector3(-3, 3, 0));
+  EXPECT_EQ(bird->GetComponent<Rigidbody2D>()->GetBodyType(), RigidbodyType2D::Static);
+  EXPECT_EQ(engine.Find("Ghost"), nullptr);
 }
 
 }  // namespace

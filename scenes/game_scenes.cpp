@@ -1,0 +1,22 @@
+#include "scenes/game_scenes.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "scenes/scene_theme.h"
+
+namespace tuvari {
+
+void RegisterGameScenes(SceneManager& scenes, GameSceneOptions options) {
+  for (std::string_view name : kGameSceneNames)
+    scenes.AddToBuild(std::string(name), [name, options](Engine& engine) { BuildGameScene(engine, name, options); });
+}
+
+bool BuildGameScene(Engine& engine, std::string_view name, GameSceneOptions options) {
+  std::optional<SceneTheme> theme = SceneTheme::Of(name);
+  if (!theme) return false;
+  RoundSceneBuilder(engine, *theme, options).Build();
+  return true;
+}
+
+}  // namespace tuvari

@@ -1,0 +1,116 @@
+#include "scenes/round_templates.h"
+
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/background_spawner.h"
+#include "gameplay/game_feather.h"
+#include "gameplay/ground_tile.h"
+#include "gameplay/og_pipes.h"
+#include "gameplay/original_pipes.h"
+#include "gameplay/tags.h"
+#include "scenes/scene_layout.h"
+#include "scenes/scene_parts.h"
+
+namespace tuvari {
+namespace {
+
+constexpr float kPipeLength = 24;
+constexpr float kPipeColliderWidth = 2.6f;
+constexpr float kOpeningZoneHeight = 12;  // inside the narrowest opening
+
+BoxCollider2D& AddBox(GameObject& object, Vector2 size, Vector2 offset, bool trigger) {
+  auto* box = object.AddComponent<BoxCollider2D>();
+  box->SetSize(size);
+  box->SetOffset(offset);
+  box->SetIsTrigger(trigger);
+  return *box;
+}
+
+// A half reaching up (top) or down (bottom) from the opening edge.
+GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, float direction, Color tint, PipePair& pair,
+                    bool top) {
+  GameObject& half = *root.GetEngine().CreateObject(name, &root);
+  half.SetTag(Tags::Pipe);
+  SpriteRenderer& renderer = SceneParts::AddSprite(half, sprite, SceneLayout::kPipeOrder, tint);
+  AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
+  (top ? pair._TopPipeImg : pair._BottomPipeImg).emplace_back(&renderer);
+  (top ? pair._PipeTop : pair._PipeBottom) = &half;
+  return half;
+}
+
+GameObject& AddOpeningTrigger(GameObject& root, const char* name, const char* tag) {
+  GameObject& zone = *root.GetEngine().CreateObject(name, &root);
+  zone.SetTag(tag);
+  AddBox(zone, {0.5f, kOpeningZoneHeight}, {0, 0}, true);
+  return zone;
+}
+
+void AddFeather(GameObject& root, Original::Pipes& pair) {
+  GameObject& feather = *root.GetEngine().CreateObject("Feather", &root);
+  SceneParts::AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
+  AddBox(feather, {1, 1.6f}, {0, 0}, true);
+  feather.AddComponent<GameFeather>();
+  feather.SetActive(false);
+  pair._Feather = &feather;
+}
+
+PipePair& AddPairComponent(GameObject& root, bool classic) {
+  if (classic) return *root.AddComponent<OGPipes>();
+  return *root.AddComponent<Original::Pipes>();
+}
+
+void BuildPair(GameObject& root, bool classic, Color tint, const char* topSprite, const char* bottomSprite) {
+  PipePair& pair = AddPairComponent(root, classic);
+  AddHalf(root, "PipeTop", topSprite, 1, tint, pair, true);
+  AddHalf(root, "PipeBottom", bottomSprite, -1, tint, pair, false);
+}
+
+}  // namespace
+
+ObjectTemplate RoundTemplates::PipePair(bool classic, Color tint) {
+  return ObjectTemplate{kPipes, [classic, tint](GameObject& root) {
+                          BuildPair(root, classic, tint, "pipe_top", "pipe_bottom");
+                          AddOpeningTrigger(root, "ScoreZone", Tags::Score);
+                          if (!classic) AddFeather(root, *root.GetComponent<Original::Pipes>());
+                        }};
+}
+
+void RoundTemplates::BuildFinishPipe(GameObject& root, bool classic) {
+  BuildPair(root, classic, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
+  GameObject& line = AddOpeningTrigger(root, "FinishLine", Tags::Finish);
+  SceneParts::AddSprite(line, "finish_line", SceneLayout::kPipeOrder - 1);
+}
+
+ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<BackgroundSpawner>> spawner) {
+  return ObjectTemplate{kGround, [tint, spawner](GameObject& root) {
+                          root.SetTag(Tags::Obstacle);
+                          root.GetEngine()
+                              .CreateObject("Anchor", &root)
+                              ->GetTransform()
+                              .SetLocalPosition({SceneLayout::kGroundWidth / 2, 0, 0});
+                          SceneParts::AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
+                          AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
+                          auto* floor = root.AddComponent<Floor>();
+                          floor->_Offset = -SceneLayout::kGroundWidth / 2;  // recycle once the right end is past
+                          floor->_Spawner = *spawner;
+                        }};
+}
+
+ObjectTemplate RoundTemplates::WindStreak() {
+  return ObjectTemplate{"WindStreak",
+                        [](GameObject& root) { SceneParts::AddSprite(root, "wind_streak", SceneLayout::kWindOrder); }};
+}
+
+ObjectTemplate RoundTemplates::Digit() {
+  return ObjectTemplate{"Digit", [](GameObject& root) {
+                          root.AddComponent<RectTransform>()->SetSizeDelta({60, 90});
+                          root.AddComponent<Image>();
+                        }};
+}
+
+}  // namespace tuvari

@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "gameplay/og_pipe_spawner.h"
+#include "gameplay/original_pipe_spawner.h"
+#include "gameplay/pipe_pair.h"
+#include "scenes/game_scenes.h"
+#include "tests/gameplay/round_fixture.h"
+
+namespace tuvari::test {
+
+// The game scenes registered after a start-up scene and "Home" (build indices
+// 0 and 1), with the round services of the start-up scene kept across loads.
+class GameSceneTest : public RoundTest {
+ protected:
+  void SetUpScenes(GameSceneOptions options = {}) {
+    engine.Scenes().AddToBuild("Startup", [](Engine&) {});
+    engine.Scenes().AddToBuild("Home", [](Engine&) {});
+    RegisterGameScenes(engine.Scenes(), options);
+  }
+  // Loads a scene: built at the end of one frame, started in the next.
+  void Enter(const std::string& name) {
+    engine.Scenes().LoadScene(name);
+    engine.StepFrames(2);
+  }
+  std::string Active() { return engine.Scenes().GetActiveScene().GetName(); }
+  GameObject& Find(const char* path) {
+    GameObject* found = engine.FindIncludingInactive(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+  }
+  GameController& Controller() { return *GameController::inst; }
+  Original::Player& Bird() { return *Find("Bird").GetComponent<Original::Player>(); }
+  int Score() { return ScoreController::CurrentScore(); }
+
+  // The pair the bird flies towards: the nearest one whose right side it has not yet passed.
+  PipePair* NextPair() {
+    const float birdX = Find("Bird").GetTransform().GetPosition().x;
+    PipePair* next = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (PipePair* pair : engine.FindObjectsOfType<PipePair>()) {
+      const float x = pair->GetTransform().GetPosition().x;
+      if (x + 1.5f < birdX - 0.8f || x >= nearest) continue;
+      nearest = x;
+      next = pair;
+    }
+    return next;
+  }
+  // One frame of the scripted player: a tap whenever the bird has sunk two
+  // units below the coming opening's centre and is not rising.
+  void FlyOneFrame() {
+    Original::Player& bird = Bird();
+    if (bird.GetGameObject().ActiveInHierarchy() && !bird.IsDead()) {
+      PipePair* next = NextPair();
+      const float target = next ? next->GetTransform().GetPosition().y : 3.0f;
+      const float y = bird.GetTransform().GetPosition().y;
+      if (y < target - 2 && bird.GetComponent<Rigidbody2D>()->GetVelocity().y <= 0) Tap();
+    }
+    engine.Step();
+  }
+  // Flies until the condition holds or the seconds are up; true when it held.
+  template <class Pred>
+  bool FlyUntil(Pred done, double seconds) {
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      FlyOneFrame();
+    }
+    return done();
+  }
+  // Steps without taps until the round controller's round ends.
+  bool FallUntilDead(double seconds = 5) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && Controller().IsGamePlaying(); ++i) engine.Step();
+    return !Controller().IsGamePlaying();
+  }
+};
+
+}  // namespace tuvari::test
