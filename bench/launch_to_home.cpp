@@ -31,7 +31,7 @@ void BM_LaunchToHome(benchmark::State& state) {
     tuvari::GameController::ResetStatics();
     tuvari::Engine engine;
     tuvari::UiEventSystem::Install(engine);
-    tuvari::BuildOrder::Register(engine, {});
+    tuvari::BuildOrder::Register(engine);
     engine.Scenes().LoadScene(0);
     engine.StepFrames(2);
     engine.SendApplicationFocus(true);

@@ -80,8 +80,11 @@ void UIController::GoHomeOpenShop() {
   SelectTab(kShopTab);
 }
 
+// The in-game buttons sit beside the overlay, not in it, so they go here too.
 void UIController::ReturnToMainMenu() {
   SetPanel(_Gameplay, false);
+  SetPanel(HomeButton, false);
+  SetPanel(helmetButton, false);
   SetPanel(_Navigation, true);
   SetPanel(_Currencies, true);
   SelectTab(kHomeTab);

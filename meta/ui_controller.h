@@ -64,8 +64,8 @@ class UIController : public Component {
   // Back home with the shop tab.
   void GoHomeOpenShop();
   // Back to the main menu from a game scene's control or the rank-up screen:
-  // the tab bar, currency bar and home tab at once, the home screen 0.05 s
-  // (real time) later.
+  // the in-game overlay and buttons gone, the tab bar, currency bar and home
+  // tab at once, the home screen 0.05 s (real time) later.
   void ReturnToMainMenu();
   // The in-game helmet button: put one on, or with none left end the run and open the shop.
   void helmetClicked();

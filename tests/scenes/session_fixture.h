@@ -11,6 +11,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_event_system.h"
+#include "foundation/object_pool.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
@@ -18,6 +19,7 @@
 #include "meta/meta_hooks.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
+#include "player/config.h"
 #include "player/game_constants.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
@@ -30,9 +32,9 @@
 
 namespace tuvari::test {
 
-// A classic or quest scene for sessions: a camera, the round controller of
-// the given type with its score, started when the scene starts, and the
-// in-game interface. The test ends the round itself.
+// A classic or quest scene for sessions: a camera and the round controller
+// of the given type with its score, started when the scene starts. The test
+// ends the round itself.
 void BuildTestRoundScene(Engine& engine, Enums::GameTypes type);
 
 // Every piece of process-wide state the game touches, back to a fresh start.
@@ -47,6 +49,8 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   RoundHooks::Reset();
   MetaHooks::Reset();
   GameController::ResetStatics();
+  ObjectPooling::OnCompletelyLoaded.Clear();
+  Config::_Speed = 7.95f;
   CrashReporter::Reset();
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);
@@ -69,12 +73,16 @@ class SessionTest : public ::testing::Test {
     analytics = service.get();
     AnalyticsService::Install(std::move(service));
   }
-  void Launch() {
+  // Launches with the test round scenes, or with the game's own scenes.
+  void Launch(bool gameScenes = false) {
     if (!analytics) UseRemoteConfig();
     engine.SetScreenSize(540, 960);
     events = &UiEventSystem::Install(engine);
-    BuildOrder::Register(engine, {{"Trophy", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::RealOG); }},
-                                  {"OG", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::Original); }}});
+    if (gameScenes)
+      BuildOrder::Register(engine);
+    else
+      BuildOrder::Register(engine, {{"Trophy", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::RealOG); }},
+                                    {"OG", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::Original); }}});
     engine.Scenes().sceneLoaded.Add([this](const Scene& s) {
       loads.push_back(s.GetName());
       loadTimes.push_back(engine.GetTime().gameTime);

@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 #include "gameplay/instant_start.h"
-#include "meta/show_gameplay.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -13,7 +12,6 @@ void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
   round->AddComponent<GameController>()->_GameType = type;
   round->AddComponent<ScoreController>();
   round->AddComponent<InstantStart>()->instantStart = true;
-  engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>();
 }
 
 }  // namespace tuvari::test
