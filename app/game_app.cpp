@@ -7,16 +7,19 @@
 
 #include "app/demo_scene.h"
 #include "engine/core/engine.h"
-#include "engine/draw/frame_drawer.h"
 #include "engine/draw/offscreen_capture.h"
+#include "engine/draw/ui_text_spans.h"
 #include "engine/frontend/action_script.h"
 #include "engine/frontend/headless_runner.h"
 #include "engine/frontend/launch_options.h"
 #include "engine/frontend/quit_signal.h"
 #include "engine/frontend/script_player.h"
+#include "engine/frontend/sdl_audio_backend.h"
+#include "engine/frontend/standard_systems.h"
+#include "engine/frontend/ui_event_target.h"
 #include "engine/frontend/window_runner.h"
-#include "engine/input/input_system.h"
 #include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
 
 namespace tuvari {
 namespace {
@@ -35,44 +38,55 @@ std::unique_ptr<Clock> MakeClock(bool window) {
   return std::make_unique<SimulatedClock>();
 }
 
+PlatformOptions PlatformOptionsOf(const LaunchOptions& options, bool window) {
+  PlatformOptions platform;
+  platform.dataDir = options.dataDir;
+  platform.settingsFile = options.settingsFile;
+  platform.seed = options.seed;
+  platform.headless = !window;
+  return platform;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
   const bool window = !options.headless && DisplayAvailable();
-  Log::SetSink(window ? Log::Sink::StdErr : Log::Sink::StdOut);
+  ActionScript script;
+  if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, script)) {
+    std::fprintf(stderr, "tuvari: cannot read script %s\n", options.scriptFile.c_str());
+    return 2;
+  }
+  PlatformServices::Start(PlatformOptionsOf(options, window));
   Log::SetHistoryEnabled(false);
   InstallQuitSignalHandlers();
+  InstallFontTextMeasurer();
 
   Engine engine(MakeClock(window));
   engine.SetScreenSize(options.width, options.height);
-  engine.AddSystem<InputSystem>();
-  if (!options.scriptFile.empty()) {
-    ActionScript script;
-    if (!LoadScript(options.scriptFile, script)) {
-      std::fprintf(stderr, "tuvari: cannot read script %s\n", options.scriptFile.c_str());
-      return 2;
-    }
-    engine.AddSystem<ScriptPlayer>(engine, std::move(script));
-  }
+  AddStandardSystems(engine, MakeAudioBackend(window));
+  if (!options.scriptFile.empty())
+    engine.AddSystem<ScriptPlayer>(engine, std::move(script)).SetUiTarget(std::make_unique<UiEventTarget>(engine));
   RegisterDemoScene(engine);
   engine.Scenes().LoadScene(0);
 
+  int code = 0;
+  RunHooks hooks;
+  // The last frame as it was drawn, before quit hooks change anything.
+  hooks.beforeQuit = [&] {
+    if (!options.screenshotFile.empty() && !CaptureToPng(engine, options.screenshotFile)) code = 1;
+  };
   std::string summary;
   if (window) {
     std::string error;
-    summary = RunWindow(engine, options, error);
+    summary = RunWindow(engine, options, error, hooks);
     if (!error.empty()) {
       std::fprintf(stderr, "tuvari: %s\n", error.c_str());
       return 1;
     }
   } else {
-    summary = RunFrames(engine, options);
+    summary = RunFrames(engine, options, hooks);
   }
-  int code = 0;
-  if (!options.screenshotFile.empty()) {
-    FrameDrawer drawer(engine);
-    if (!CaptureToPng(drawer, engine.GetScreen().width, engine.GetScreen().height, options.screenshotFile)) code = 1;
-  }
+  PlatformServices::Stop();
   std::printf("%s\n", summary.c_str());
   return code;
 }

@@ -1,19 +1,63 @@
 #include "engine/draw/frame_drawer.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/engine.h"
+#include "engine/draw/draw_target.h"
+#include "engine/draw/sprite_pass.h"
+#include "engine/draw/sprite_textures.h"
+#include "engine/draw/text_painter.h"
+#include "engine/draw/ui_pass.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_update.h"
 
 namespace tuvari {
+namespace {
 
-void FrameDrawer::Draw(SDL_Renderer* renderer, int width, int height) {
-  (void)engine_;
-  SDL_SetRenderDrawColor(renderer, 112, 197, 206, 255);
-  SDL_RenderClear(renderer);
-  // Ground band so an empty frame is not one flat colour.
-  SDL_Rect ground{0, height * 4 / 5, width, height / 5};
-  SDL_SetRenderDrawColor(renderer, 222, 216, 149, 255);
-  SDL_RenderFillRect(renderer, &ground);
+// What shows where no camera draws.
+constexpr Color kNoCamera{0.08f, 0.08f, 0.1f, 1};
+
+// The camera an item is drawn after: its camera canvas's, when that camera draws; else none (over everything).
+Camera* DrawnWith(const UiDrawItem& item, const std::vector<Camera*>& cameras) {
+  Canvas* canvas = item.canvas;
+  if (!canvas || canvas->GetEffectiveRenderMode() != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
+  Camera* camera = canvas->GetDrawCamera();
+  for (Camera* c : cameras)
+    if (c == camera) return camera;
+  return nullptr;
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer(Engine& engine, SDL_Renderer* renderer)
+    : engine_(engine),
+      renderer_(renderer),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      texts_(std::make_unique<TextPainter>(renderer)) {}
+
+FrameDrawer::~FrameDrawer() = default;
+
+void FrameDrawer::Draw(int outputWidth, int outputHeight) {
+  const ScreenState& screen = engine_.GetScreen();
+  DrawTarget target(renderer_, outputWidth, outputHeight, screen.width, screen.height);
+  target.Clear(kNoCamera);
+  // Layout is idempotent; bringing it up to date here lets a capture drawn
+  // outside the frame show interface built since the last render stage.
+  UpdateCanvases(engine_);
+  const std::vector<Camera*> cameras = DrawList::Cameras(engine_);
+  const std::vector<UiDrawItem> items = CollectUiDrawItems(engine_);
+  // Only the first camera clears (to its background); later ones draw over it.
+  if (!cameras.empty())
+    target.FillScreenRect(cameras.front()->GetPixelRect(), cameras.front()->GetBackgroundColor().WithAlpha(1));
+  for (Camera* camera : cameras) {
+    DrawCameraSprites(target, *sprites_, engine_, *camera);
+    for (const UiDrawItem& item : items)
+      if (DrawnWith(item, cameras) == camera) DrawUiItem(target, *sprites_, *texts_, item);
+  }
+  for (const UiDrawItem& item : items)
+    if (!DrawnWith(item, cameras)) DrawUiItem(target, *sprites_, *texts_, item);
+  sprites_->EndFrame();
+  texts_->EndFrame();
 }
 
 }  // namespace tuvari

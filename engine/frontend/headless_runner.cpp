@@ -15,27 +15,25 @@ std::string RunSummary(Engine& engine, const char* mode) {
          " frames=" + std::to_string(engine.GetTime().frameCount) + " seconds=" + seconds;
 }
 
-std::string RunFrames(Engine& engine, const LaunchOptions& options, const std::function<void()>& afterFrame) {
-  const bool bounded = options.seconds || options.frames;
-  const double seconds = options.seconds.value_or(bounded ? 1e300 : kDefaultRunSeconds);
-  const long long frames = options.frames.value_or(-1);
-  auto done = [&] {
-    const TimeState& t = engine.GetTime();
-    if (engine.QuitRequested() || QuitSignalReceived()) return true;
-    if (frames >= 0 && t.frameCount >= frames) return true;
-    return t.realTime >= seconds - 1e-9;
+bool RunLimitReached(Engine& engine, const LaunchOptions& options, double defaultSeconds) {
+  const TimeState& t = engine.GetTime();
+  if (engine.QuitRequested() || QuitSignalReceived()) return true;
+  if (options.frames && t.frameCount >= *options.frames) return true;
+  if (options.seconds) return t.realTime >= *options.seconds - 1e-9;
+  return !options.frames && defaultSeconds >= 0 && t.realTime >= defaultSeconds - 1e-9;
+}
+
+std::string RunFrames(Engine& engine, const LaunchOptions& options, const RunHooks& hooks) {
+  auto step = [&] {
+    engine.Step();
+    if (hooks.afterFrame) hooks.afterFrame();
   };
   // The start-up scene loads at the end of the first frame and starts in the
   // second; focus arrives right after, as on a device.
-  for (int i = 0; i < 2 && !done(); ++i) {
-    engine.Step();
-    if (afterFrame) afterFrame();
-  }
+  for (int i = 0; i < 2 && !RunLimitReached(engine, options, kDefaultRunSeconds); ++i) step();
   engine.SendApplicationFocus(true);
-  while (!done()) {
-    engine.Step();
-    if (afterFrame) afterFrame();
-  }
+  while (!RunLimitReached(engine, options, kDefaultRunSeconds)) step();
+  if (hooks.beforeQuit) hooks.beforeQuit();
   engine.SendApplicationQuit();
   return RunSummary(engine);
 }

@@ -15,6 +15,11 @@ ScriptPlayer::ScriptPlayer(Engine& engine, ActionScript script) : engine_(engine
 
 ScriptPlayer::~ScriptPlayer() = default;
 
+void ScriptPlayer::SetUiTarget(std::unique_ptr<UiActionTarget> target) {
+  ownedUi_ = std::move(target);
+  ui_ = ownedUi_.get();
+}
+
 void ScriptPlayer::OnInputStage() {
   const double now = engine_.GetTime().realTime;
   for (auto it = holds_.begin(); it != holds_.end();) {

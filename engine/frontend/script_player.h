@@ -19,7 +19,9 @@ class ScriptPlayer final : public EngineSystem {
   ScriptPlayer(Engine& engine, ActionScript script);
   ~ScriptPlayer() override;
 
+  // A target owned elsewhere (it must outlive the player), or one the player keeps.
   void SetUiTarget(UiActionTarget* target) { ui_ = target; }
+  void SetUiTarget(std::unique_ptr<UiActionTarget> target);
   void OnInputStage() override;
   bool Finished() const { return next_ >= script_.actions.size() && holds_.empty(); }
 
@@ -34,7 +36,8 @@ class ScriptPlayer final : public EngineSystem {
   Engine& engine_;
   ActionScript script_;
   size_t next_ = 0;
-  UiActionTarget* ui_ = nullptr;  // owned by the app; outlives the run
+  UiActionTarget* ui_ = nullptr;
+  std::unique_ptr<UiActionTarget> ownedUi_;
   std::vector<Hold> holds_;
 };
 

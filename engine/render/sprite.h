@@ -8,6 +8,8 @@
 
 namespace tuvari {
 
+struct PixelImage;
+
 // A named image asset. Until real art exists each sprite is a generated
 // placeholder (a shape and a colour per kind); `name` is the key real art
 // replaces it by.
@@ -20,6 +22,7 @@ struct Sprite {
   Color tint = Color::White();     // placeholder fill colour
   std::string shape = "rect";      // placeholder shape: rect, round, bird, pipe, ... (see placeholder_art.h)
   std::string label;               // placeholder glyph drawn on top: a digit or an icon letter
+  std::shared_ptr<const PixelImage> image;  // real pixels (rect-sized); null: the placeholder is drawn
 
   Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
   // Whether sliced drawing has borders to keep.

@@ -1,37 +1,72 @@
-#include <gtest/gtest.h>
+#include "engine/draw/offscreen_capture.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
 
-#include "engine/core/engine.h"
-#include "engine/draw/frame_drawer.h"
-#include "engine/draw/offscreen_capture.h"
+#include "engine/render/sprite_library.h"
+#include "tests/engine/draw/draw_test_scene.h"
 
 namespace tuvari::test {
 namespace {
 
+constexpr Color kRed{1, 0, 0, 1};
+
 TEST(OffscreenCaptureTest, WritesAPngOfTheScreenSizeThatIsNotOneFlatColour) {
-  Engine engine;
-  engine.SetScreenSize(180, 320);
-  engine.StepFrames(2);
-  FrameDrawer drawer(engine);
+  DrawScene scene;
+  scene.Add(SpriteLibrary::Get("bird"), {0, 0, 0});
+  scene.Add(SpriteLibrary::Get("pipe_top"), {1.5f, 1, 0});
+  scene.engine.StepFrames(1);
   const std::string path = ::testing::TempDir() + "capture.png";
-  ASSERT_TRUE(CaptureToPng(drawer, 180, 320, path));
-  SDL_Surface* image = IMG_Load(path.c_str());
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->w, 180);
-  EXPECT_EQ(image->h, 320);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  std::set<Uint32> colours;
-  const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-  for (int i = 0; i < rgba->w * rgba->h; i += 7) colours.insert(pixels[i]);
-  EXPECT_GT(colours.size(), 1u);
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(image);
+  ASSERT_TRUE(CaptureToPng(scene.engine, path));
+  const PixelImage png = ReadImage(path);
+  EXPECT_EQ(png.width, DrawScene::kWidth);
+  EXPECT_EQ(png.height, DrawScene::kHeight);
+  std::set<std::vector<std::uint8_t>> colours;
+  for (int y = 0; y < png.height; y += 5)
+    for (int x = 0; x < png.width; x += 5) {
+      const size_t i = static_cast<size_t>((y * png.width + x) * 4);
+      colours.insert({png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]});
+    }
+  EXPECT_GT(colours.size(), 5u);
   std::remove(path.c_str());
+}
+
+TEST(OffscreenCaptureTest, ASpriteAtAWorldPointCoversTheExpectedPixels) {
+  DrawScene scene;
+  scene.Add(DrawScene::TwoColourSprite(kRed, kRed), {1, 2, 0});
+  const PixelImage image = scene.Draw();
+  // One unit square around (1, 2): pixels 120..160 across, 100..140 down.
+  EXPECT_TRUE(Near(image.At(140, 120), kRed));
+  EXPECT_TRUE(Near(image.At(122, 102), kRed));
+  EXPECT_TRUE(Near(image.At(158, 138), kRed));
+  EXPECT_TRUE(Near(image.At(117, 120), DrawScene::kSky));
+  EXPECT_TRUE(Near(image.At(163, 120), DrawScene::kSky));
+  EXPECT_TRUE(Near(image.At(140, 97), DrawScene::kSky));
+  EXPECT_TRUE(Near(image.At(140, 143), DrawScene::kSky));
+}
+
+TEST(OffscreenCaptureTest, ScreenSizeOtherThanTheDefaultFollowsTheEngine) {
+  DrawScene scene;
+  scene.engine.SetScreenSize(90, 160);
+  const PixelImage image = scene.Draw();
+  EXPECT_EQ(image.width, 90);
+  EXPECT_EQ(image.height, 160);
+}
+
+TEST(OffscreenCaptureTest, WithoutACameraTheFrameIsDarkAndNothingFails) {
+  Engine engine;
+  engine.SetScreenSize(40, 40);
+  engine.StepFrames(1);
+  const PixelImage image = RenderOffscreen(engine);
+  ASSERT_EQ(image.width, 40);
+  EXPECT_LT(image.At(20, 20).r, 0.2f);
+}
+
+TEST(OffscreenCaptureTest, ReadingAMissingFileGivesAnEmptyPicture) {
+  EXPECT_EQ(ReadImage(::testing::TempDir() + "no-such-file.png").width, 0);
+  EXPECT_FALSE(WritePng(PixelImage{}, ::testing::TempDir() + "empty.png"));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/vector2.h"
+
+namespace tuvari {
+
+// A 2D affine map: p -> origin + ex * p.x + ey * p.y. Every step from a
+// sprite's or an element's local units to output pixels is one (orthographic
+// cameras, rect corners, the output flip), so the drawer composes them once.
+struct Affine2 {
+  Vector2 origin;
+  Vector2 ex{1, 0};
+  Vector2 ey{0, 1};
+
+  Vector2 Apply(Vector2 p) const { return origin + ex * p.x + ey * p.y; }
+  // The map that sends (0,0), (1,0) and (0,1) to the three points.
+  static Affine2 FromPoints(Vector2 atOrigin, Vector2 atUnitX, Vector2 atUnitY) {
+    return {atOrigin, atUnitX - atOrigin, atUnitY - atOrigin};
+  }
+  // First this map, then `after`.
+  Affine2 Then(const Affine2& after) const {
+    return FromPoints(after.Apply(Apply({0, 0})), after.Apply(Apply({1, 0})), after.Apply(Apply({0, 1})));
+  }
+  // Output length of one local unit (the larger axis scale).
+  float Scale() const {
+    const float x = ex.Magnitude(), y = ey.Magnitude();
+    return x > y ? x : y;
+  }
+};
+
+}  // namespace tuvari
