@@ -56,7 +56,7 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
 
   GameObject& panel = Fill(engine, "PlayPanel", &screen);
   auto* modes = panel.AddComponent<GameModeController>();
-  modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button_play", "PLAY", kCentre, {0, -380}, {520, 200});
+  modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button", "PLAY", kCentre, {0, -380}, {520, 200});
   modes->godSlider = &GodSlider(engine, panel);
   page._gameModeController = modes;
   out.gameModes = modes;
@@ -92,7 +92,7 @@ void QuestMapScreen(Engine& engine, GameObject& uiParent) {
   GameObject& root = Hidden(Fill(engine, "QuestMapRoot", &holder));
   AddImage(root, "", Color{0.55f, 0.8f, 1.0f});
   AddLabel(engine, "Title", &root, "QUEST MAP", 72, kTop, {0, -330}, {900, 120});
-  Button& play = AddButton(engine, "QuestPlayButton", &root, "button_play", "PLAY", kCentre, {0, -380}, {520, 200});
+  Button& play = AddButton(engine, "QuestPlayButton", &root, "button", "PLAY", kCentre, {0, -380}, {520, 200});
   play.onClick.AddListener([] {
     if (QuestMap* quest = QuestMap::Instance()) quest->QuestButtonClickedFromHome();
   });

@@ -39,7 +39,7 @@ void GameOverPanel(Engine& engine, GameObject& uiParent) {
   GameObject& card = Dialog(engine, "GameOver", &uiParent, {800, 700});
   GameObject& panel = *card.GetParent();
   AddLabel(engine, "Title", &card, "GAME OVER", 80, {0.5f, 1}, {0, -120}, {700, 120});
-  Button& retry = AddButton(engine, "PlayAgainButton", &card, "button_play", "RETRY", {0.5f, 0}, {0, 160}, {440, 160});
+  Button& retry = AddButton(engine, "PlayAgainButton", &card, "button", "RETRY", {0.5f, 0}, {0, 160}, {440, 160});
   Text& safe = AddLabel(engine, "Safe", &card, "YOU ARE SAFE TO LEAVE", 40, {0.5f, 0.5f}, {0, 0}, {700, 80});
   auto* gameOver = panel.AddComponent<UIGameover>();
   gameOver->_PlayAgain = &retry;

@@ -18,6 +18,8 @@ namespace {
 using namespace UiKit;
 
 constexpr float kBadgeSpacing = 200;
+constexpr float kBadgeSize = 160;
+constexpr float kBadgeInset = (kBadgeSpacing - kBadgeSize) / 2;
 constexpr Vector2 kStripSize{900, 220};
 
 // One badge per rank, left to right in ladder order.
@@ -25,8 +27,10 @@ void Badges(Engine& engine, GameObject& content) {
   auto families = AuthoredPlayerRankConfig();
   for (int rank = 0; rank < Enums::RankCount; ++rank) {
     const auto value = static_cast<Enums::Rank>(rank);
+    // Pivot on the left edge: the strip's scroll target adds half a badge to reach its centre.
     GameObject& badge = Node(engine, "Badge" + std::to_string(rank), &content, {0, 0.5f},
-                             {kBadgeSpacing * (static_cast<float>(rank) + 0.5f), 0}, {160, 160});
+                             {kBadgeSpacing * static_cast<float>(rank) + kBadgeInset, 0}, {kBadgeSize, kBadgeSize});
+    badge.GetComponent<RectTransform>()->SetPivot({0, 0.5f});
     PlayerRankData family;
     families->GetPlayerRankData(value, family);
     Image& image = AddImage(badge, "trophy", family.Color);
@@ -81,7 +85,7 @@ void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui) {
   Button& share = AddButton(engine, "RankUpShareButton", &card, "button", "", {0.5f, 0}, {0, 430}, {560, 140});
   screen->_ShareText = &AddLabel(engine, "ShareText", &share.GetGameObject(), "", 48, {0.5f, 0.5f}, {0, 0}, {540, 120});
   screen->_ShareBtn = &share.GetGameObject();
-  Button& done = AddButton(engine, "RankUpDoneButton", &card, "button_play", "DONE", {0.5f, 0}, {0, 240}, {440, 160});
+  Button& done = AddButton(engine, "RankUpDoneButton", &card, "button", "DONE", {0.5f, 0}, {0, 240}, {440, 160});
   Handle<ScreenRankUp> owner(screen);
   done.onClick.AddListener([owner] {
     if (owner) owner->Done();

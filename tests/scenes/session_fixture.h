@@ -12,7 +12,9 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_event_system.h"
 #include "foundation/object_pool.h"
+#include "engine/render/camera.h"
 #include "gameplay/game_controller.h"
+#include "gameplay/instant_start.h"
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
@@ -35,7 +37,15 @@ namespace tuvari::test {
 // A classic or quest scene for sessions: a camera and the round controller
 // of the given type with its score, started when the scene starts. The test
 // ends the round itself.
-void BuildTestRoundScene(Engine& engine, Enums::GameTypes type);
+inline void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
+  GameObject* camera = engine.CreateObject("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  GameObject* round = engine.CreateObject("GameController");
+  round->AddComponent<GameController>()->_GameType = type;
+  round->AddComponent<ScoreController>();
+  round->AddComponent<InstantStart>()->instantStart = true;
+}
 
 // Every piece of process-wide state the game touches, back to a fresh start.
 inline void ResetGameState(Settings settings = Settings::Defaults()) {
