@@ -33,10 +33,17 @@ void EggRewardController::Start() {
   if (UIController* ui = UIController::inst.Get()) window = ui->_eggRewardWindow;
 }
 
+// The player may have left the round in the second after a death (the home
+// or helmet button); that change is under way and the hand-off leaves it be,
+// since the loader would let the later request replace it.
 void EggRewardController::ShowRewardWindow(bool isWin) {
   GameController* round = GameController::inst.Get();
   if (!round) {
     Log::Error("EggRewardController: no round controller in this scene");
+    return;
+  }
+  if (SceneChanges::InProgress()) {
+    Log::Info("EggRewardController: a scene change is under way; the hand-off is left out");
     return;
   }
   _isWin = isWin;

@@ -1,5 +1,6 @@
 #include "meta/home_button.h"
 
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,11 @@ int HomeButton::SpriteIndexOfScene(const std::string& sceneName) {
   for (const Entry& e : kScenes)
     if (sceneName == e.scene) return e.sprite;
   return -1;
+}
+
+// Any finished load ends the change, also one whose callback a later request replaced.
+void HomeButton::Awake() {
+  GetEngine().Scenes().sceneLoaded.Add([this](const Scene&) { _changeSceneInProcess = false; }, this);
 }
 
 void HomeButton::Start() {

@@ -10,7 +10,7 @@ namespace tuvari {
 class Button;
 
 // The in-game home button: stops the round and goes home. Presses during
-// the one scene change are ignored.
+// the one scene change are ignored; the next finished scene load ends it.
 class HomeButton : public Component {
  public:
   Handle<Button> _button;
@@ -22,6 +22,7 @@ class HomeButton : public Component {
   static int SpriteIndexOfScene(const std::string& sceneName);
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
 };

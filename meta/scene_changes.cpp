@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "foundation/cloud_transition.h"
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
 
@@ -23,6 +24,15 @@ void SceneChanges::Load(const std::string& sceneName, std::function<void()> onLo
 
 void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
   if (SceneLoader* loader = Loader()) loader->ReloadCurrentScene(std::move(onLoaded));
+}
+
+bool SceneChanges::InProgress() {
+  Context* context = Context::Instance.Get();
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
+  if (!loader) return false;
+  if (loader->IsLoading()) return true;
+  CloudTransition* overlay = loader->cloudTransition ? loader->cloudTransition.Get() : CloudTransition::Instance();
+  return overlay && overlay->GetGameObject().ActiveSelf();
 }
 
 int SceneChanges::ActiveBuildIndex() {

@@ -13,6 +13,8 @@ struct SceneChanges {
 
   static void Load(const std::string& sceneName, std::function<void()> onLoaded = {});
   static void ReloadCurrent(std::function<void()> onLoaded = {});
+  // A change asked of the loader has not finished: the clouds are up, or a scene is loading.
+  static bool InProgress();
   // The build index of the active scene.
   static int ActiveBuildIndex();
   static std::string ActiveSceneName();

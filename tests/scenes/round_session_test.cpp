@@ -136,6 +136,20 @@ TEST_F(RoundSessionTest, TheHomeButtonStopsTheRoundAndAnotherPressDuringTheChang
             1);
 }
 
+TEST_F(RoundSessionTest, HomePressedInTheSecondAfterADeathWinsOverTheNextRound) {
+  ASSERT_TRUE(PlayClassic());
+  Die(2);
+  engine.StepSeconds(0.7);
+  ASSERT_TRUE(Click("HomeButton"));  // the clouds cover while the death's branch comes due
+  ASSERT_TRUE(ReachScene("Home"));
+  engine.StepSeconds(1);
+  EXPECT_EQ(ActiveScene(), "Home");
+  EXPECT_EQ(Loaded("Trophy"), 1);
+  EXPECT_TRUE(Shown(Ui()._Home));
+  EXPECT_EQ(GameConstants::ClassicMode::deathCount, 1) << "the death still counted";
+  EXPECT_EQ(App::m_PlayerProfile->_CurrentRank, Rank::Bronze5);
+}
+
 TEST_F(RoundSessionTest, AQuestRoundAdvancesOnAWinReloadsOnADeathAndReturnsHomeAfterTheWorld) {
   using Quest = GameConstants::QuestMode;
   ASSERT_TRUE(Click("QuestButton"));
