@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 #include <filesystem>
 #include <set>
 
@@ -12,8 +14,8 @@ namespace tuvari::test {
 namespace {
 
 TEST(GameAppTest, AHeadlessRunWithAScreenshotWritesTheLastFrameAtTheWindowSize) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "app-run";
-  std::filesystem::remove_all(dir);
+  testing::TempDir temp;
+  const std::filesystem::path dir = temp.Path();
   LaunchOptions options;
   options.headless = true;
   options.seconds = 1;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "engine/render/sprite_library.h"
@@ -18,7 +21,8 @@ TEST(OffscreenCaptureTest, WritesAPngOfTheScreenSizeThatIsNotOneFlatColour) {
   scene.Add(SpriteLibrary::Get("bird"), {0, 0, 0});
   scene.Add(SpriteLibrary::Get("pipe_top"), {1.5f, 1, 0});
   scene.engine.StepFrames(1);
-  const std::string path = ::testing::TempDir() + "capture.png";
+  testing::TempDir temp;
+  const std::string path = (temp.Path() / "capture.png").string();
   ASSERT_TRUE(CaptureToPng(scene.engine, path));
   const PixelImage png = ReadImage(path);
   EXPECT_EQ(png.width, DrawScene::kWidth);
@@ -65,8 +69,8 @@ TEST(OffscreenCaptureTest, WithoutACameraTheFrameIsDarkAndNothingFails) {
 }
 
 TEST(OffscreenCaptureTest, ReadingAMissingFileGivesAnEmptyPicture) {
-  EXPECT_EQ(ReadImage(::testing::TempDir() + "no-such-file.png").width, 0);
-  EXPECT_FALSE(WritePng(PixelImage{}, ::testing::TempDir() + "empty.png"));
+  EXPECT_EQ(ReadImage("/nonexistent/no-such-file.png").width, 0);
+  EXPECT_FALSE(WritePng(PixelImage{}, (std::filesystem::temp_directory_path() / "tuvari-never-written.png").string()));
 }
 
 }  // namespace

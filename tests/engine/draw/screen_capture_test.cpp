@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 #include <filesystem>
 
 #include "engine/platform/data_directory.h"
@@ -39,14 +41,14 @@ class Snapper : public Component {
 class ScreenCaptureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) / "capture-data";
-    std::filesystem::remove_all(dir);
+    dir = temp.Path() / "capture-data";
     DataDirectory::SetOverride(dir);
   }
   void TearDown() override {
     DataDirectory::SetOverride({});
     std::filesystem::remove_all(dir);
   }
+  testing::TempDir temp;
   std::filesystem::path dir;
 };
 

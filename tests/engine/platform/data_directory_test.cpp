@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/file_io.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_browser.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari {
 namespace {

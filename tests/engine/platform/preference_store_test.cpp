@@ -14,7 +14,7 @@
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari {
 namespace {

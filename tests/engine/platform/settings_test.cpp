@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/log.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/file_io.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system_browser.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari {
 namespace {

@@ -10,7 +10,7 @@ namespace tuvari::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tuvari-platform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tuvari-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() {
