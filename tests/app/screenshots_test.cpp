@@ -11,6 +11,7 @@
 #include "engine/frontend/standard_systems.h"
 #include "meta/screen_rank_up.h"
 #include "tests/scenes/session_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 namespace {
@@ -42,16 +43,8 @@ constexpr Rgb kSplashYellow{250, 199, 51};
 
 class ScreenshotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    dir = std::filesystem::path(::testing::TempDir()) / "screens";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    ResetGameState();
-  }
+  void SetUp() override { ResetGameState(); }
+  void TearDown() override { ResetGameState(); }
   // A headless run of the game from launch, with its screenshot.
   PixelImage Run(double seconds, const std::string& name, std::string& out) {
     LaunchOptions options;
@@ -65,7 +58,8 @@ class ScreenshotTest : public ::testing::Test {
     return ReadImage(options.screenshotFile);
   }
 
-  std::filesystem::path dir;
+  testing::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
 };
 
 TEST_F(ScreenshotTest, TheHeadlessRunShowsTheSplashThenTheHomeScreen) {
@@ -97,10 +91,10 @@ TEST_F(RankUpScreenshotTest, TheRankUpScreenDrawsOverTheRound) {
   Die(35);
   ASSERT_TRUE(StepUntil([this] { return Shown(Ui()._RankUpScreen); }, 2));
   engine.StepSeconds(2.5);  // counted up, the strip scrolled
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "rank-up.png";
+  testing::TempDir temp;
+  const std::filesystem::path file = temp.Path() / "rank-up.png";
   ASSERT_TRUE(CaptureToPng(engine, file.string()));
   const PixelImage shot = ReadImage(file.string());
-  std::filesystem::remove(file);
   ASSERT_EQ(shot.width, 540);
   ASSERT_EQ(shot.height, 960);
   EXPECT_GT(Colours(shot), 10u);

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "engine/frontend/launch_options.h"
 #include "tests/scenes/session_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 namespace {
@@ -14,16 +15,8 @@ namespace {
 // The game run headless from launch with a session script, as `tuvari --script` runs it.
 class ScriptedSessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    dir = std::filesystem::path(::testing::TempDir()) / "scripted-session";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    ResetGameState();
-  }
+  void SetUp() override { ResetGameState(); }
+  void TearDown() override { ResetGameState(); }
   std::string Run(const std::string& script, double seconds) {
     const std::filesystem::path file = dir / "session.txt";
     std::ofstream(file) << script;
@@ -38,7 +31,8 @@ class ScriptedSessionTest : public ::testing::Test {
   }
   static bool Has(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
 
-  std::filesystem::path dir;
+  testing::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
 };
 
 TEST_F(ScriptedSessionTest, ARoundAndBackHomeThenTheShop) {
