@@ -6,8 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
+#include "gameplay/service_root_scenes.h"
 #include "player/enums.h"
 #include "player/game_constants.h"
 
@@ -18,16 +18,7 @@ void Run(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-// Every launcher scene change goes through the service root's loader.
-void LoadThroughServiceRoot(const std::string& sceneName, std::function<void()> onLoaded) {
-  Context* context = Context::Instance.Get();
-  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
-  if (!loader) {
-    Log::Error("GameModeController: no scene loader on the service root");
-    return;
-  }
-  loader->LoadScene(sceneName, std::move(onLoaded));
-}
+constexpr const char* kCaller = "GameModeController";
 
 }  // namespace
 
@@ -124,14 +115,17 @@ void GameModeController::LoadSceneGame(const std::string& sceneName) {
   LockPlayButton();
   Run(Hooks::stopHomeMusic);
   Handle<GameModeController> self(this);
-  LoadThroughServiceRoot(sceneName, [self] {
-    Run(Hooks::enterGameScene);
-    if (self) self->startPending_ = false;
-  });
+  LoadThroughServiceRoot(
+      sceneName,
+      [self] {
+        Run(Hooks::enterGameScene);
+        if (self) self->startPending_ = false;
+      },
+      kCaller);
 }
 
 void GameModeController::BackToMainMenu() {
-  LoadThroughServiceRoot(kHomeScene, [] { Run(Hooks::backToMainMenu); });
+  LoadThroughServiceRoot(kHomeScene, [] { Run(Hooks::backToMainMenu); }, kCaller);
 }
 
 void GameModeController::GodMode(bool isGod) {

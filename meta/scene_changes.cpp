@@ -1,20 +1,15 @@
 #include "meta/scene_changes.h"
 
 #include "engine/core/engine.h"
-#include "engine/platform/log.h"
 #include "foundation/cloud_transition.h"
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
+#include "gameplay/service_root_scenes.h"
 
 namespace tuvari {
 namespace {
 
-SceneLoader* Loader() {
-  Context* context = Context::Instance.Get();
-  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
-  if (!loader) Log::Error("SceneChanges: no scene loader on the service root");
-  return loader;
-}
+SceneLoader* Loader() { return ServiceRootSceneLoader("SceneChanges"); }
 
 }  // namespace
 
@@ -28,7 +23,7 @@ void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
 
 bool SceneChanges::InProgress() {
   Context* context = Context::Instance.Get();
-  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;  // quietly: none means none under way
   if (!loader) return false;
   if (loader->IsLoading()) return true;
   CloudTransition* overlay = loader->cloudTransition ? loader->cloudTransition.Get() : CloudTransition::Instance();

@@ -16,6 +16,8 @@
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
 #include "foundation/tween_move.h"
+#include "gameplay/arcade_controller.h"
+#include "gameplay/arcade_manager.h"
 #include "gameplay/game_mode_controller.h"
 #include "player/game_constants.h"
 
@@ -33,7 +35,7 @@ class GameModeControllerTest : public ::testing::Test {
     Log::ClearHistory();
     events = &UiEventSystem::Install(engine);
     engine.Scenes().AddToBuild("Startup", [this](Engine& e) { BuildStartup(e); });
-    for (const char* name : {"Home", "Trophy", "Forest"})
+    for (const char* name : {"Home", "Trophy", "Forest", "Rivals"})
       engine.Scenes().AddToBuild(name, [](Engine&) {});
     engine.Scenes().sceneLoaded.Add([this](const Scene& s) { loads.push_back(s.GetName()); });
     engine.Scenes().LoadScene(0);
@@ -182,6 +184,22 @@ TEST_F(GameModeControllerTest, ShowingThePanelAgainResetsACutShortHold) {
   Release();
   Settle();
   EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+}
+
+TEST_F(GameModeControllerTest, TheRivalsEntryLoadsItsSceneAndItsControllerMakesTheFirstMode) {
+  ArcadeManager* arcade = engine.CreateObject("Arcade")->AddComponent<ArcadeManager>();
+  EXPECT_EQ(ArcadeManager::Instance(), arcade);
+  arcade->LoadRivals();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Rivals"});
+
+  int made = 0;
+  auto* modes = engine.CreateObject("Modes")->AddComponent<ArcadeController>();
+  modes->_Modes = {ObjectTemplate{"Lobby", [&](GameObject&) { ++made; }}, ObjectTemplate{"Other", [&](GameObject&) { made += 10; }}};
+  modes->Set(1);
+  engine.Step();
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(engine.Find("Lobby"), nullptr);
 }
 
 }  // namespace
