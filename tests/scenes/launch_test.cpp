@@ -4,6 +4,8 @@
 
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "foundation/coroutine_runner.h"
+#include "foundation/service_root.h"
 #include "meta/home_page.h"
 #include "meta/splash.h"
 #include "meta/uni_navigation.h"
@@ -44,6 +46,23 @@ TEST_F(SessionTest, LaunchReachesHomeAfterTheSplashWithTheHomeScreenTabBarAndCur
     EXPECT_NE(engine.FindIncludingInactive(kept), nullptr) << kept;
   EXPECT_TRUE(Settle());
   EXPECT_TRUE(CrashReporter::Reports().empty());
+}
+
+TEST_F(SessionTest, TheStartUpObjectsWakeInOrderAndAreKeptAcrossLoads) {
+  Launch();
+  std::vector<std::string> kept;
+  for (GameObject* root : engine.Scenes().GetPersistentScene().GetRootGameObjects()) kept.push_back(root->GetName());
+  // Moved into the kept scene as they woke: App, the service root, the switchboard, adverts, the task queue first.
+  EXPECT_EQ(kept, (std::vector<std::string>{"App", "ServiceRoot", "Interface", "Ads", "Tasks", "Backend", "CloudCanvas"}));
+  EXPECT_TRUE(App::inst);
+  EXPECT_TRUE(Context::Instance);
+  EXPECT_TRUE(UIController::inst);
+  EXPECT_TRUE(CoroutineRunner::instance);
+  Context& root = *Context::Instance;
+  EXPECT_TRUE(root.GetSceneLoader() && root.GetConfigurableRoot() && root.GetEggRewardController() &&
+              root.GetGameModeController());
+  EXPECT_EQ(engine.Scenes().GetActiveScene().GetName(), BuildOrder::kStartup);
+  EXPECT_NE(engine.Find("SplashScreen"), nullptr);
 }
 
 TEST_F(SessionTest, TheInterfaceWakesOnlyWhenTheSplashHandsOver) {
