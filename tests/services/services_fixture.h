@@ -16,6 +16,8 @@
 #include "services/advert_service.h"
 #include "services/analytics_service.h"
 #include "services/crash_reporter.h"
+#include "services/eos_login.h"
+#include "services/online_services.h"
 #include "services/service_hooks.h"
 
 namespace tuvari::testing {
@@ -32,6 +34,8 @@ inline void ResetServicesState() {
   CrashReporter::Reset();
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);
+  OnlineServices::Install(nullptr);
+  EOSLogin::OnEOSLoginSuccess.Clear();
   WallClock::SetSource(nullptr);
   Log::ClearHistory();
 }
