@@ -19,6 +19,7 @@
 #include "services/eos_login.h"
 #include "services/online_services.h"
 #include "services/service_hooks.h"
+#include "services/share_sheet.h"
 
 namespace tuvari::testing {
 
@@ -35,6 +36,7 @@ inline void ResetServicesState() {
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);
   OnlineServices::Install(nullptr);
+  ShareSheet::Install(nullptr);
   EOSLogin::OnEOSLoginSuccess.Clear();
   WallClock::SetSource(nullptr);
   Log::ClearHistory();
