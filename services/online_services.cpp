@@ -1,24 +1,18 @@
 #include "services/online_services.h"
 
+#include "services/installed_service.h"
 #include "services/stand_in_online_services.h"
 
 namespace tuvari {
 namespace {
 
-std::unique_ptr<OnlineServices>& Installed() {
-  static std::unique_ptr<OnlineServices> services;
-  return services;
-}
+using Installed = InstalledService<OnlineServices, StandInOnlineServices>;
 
 }  // namespace
 
-OnlineServices& OnlineServices::Current() {
-  std::unique_ptr<OnlineServices>& services = Installed();
-  if (!services) services = std::make_unique<StandInOnlineServices>();
-  return *services;
-}
+OnlineServices& OnlineServices::Current() { return Installed::Current(); }
 
-void OnlineServices::Install(std::unique_ptr<OnlineServices> services) { Installed() = std::move(services); }
+void OnlineServices::Install(std::unique_ptr<OnlineServices> service) { Installed::Install(std::move(service)); }
 
 std::string_view NameOf(EosResult result) {
   switch (result) {

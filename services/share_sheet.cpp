@@ -1,14 +1,12 @@
 #include "services/share_sheet.h"
 
+#include "services/installed_service.h"
 #include "services/recording_share_sheet.h"
 
 namespace tuvari {
 namespace {
 
-std::unique_ptr<ShareSheet>& Installed() {
-  static std::unique_ptr<ShareSheet> sheet;
-  return sheet;
-}
+using Installed = InstalledService<ShareSheet, RecordingShareSheet>;
 
 }  // namespace
 
@@ -21,12 +19,8 @@ std::string_view NameOf(ShareResult result) {
   return "Unknown";
 }
 
-ShareSheet& ShareSheet::Current() {
-  std::unique_ptr<ShareSheet>& sheet = Installed();
-  if (!sheet) sheet = std::make_unique<RecordingShareSheet>();
-  return *sheet;
-}
+ShareSheet& ShareSheet::Current() { return Installed::Current(); }
 
-void ShareSheet::Install(std::unique_ptr<ShareSheet> sheet) { Installed() = std::move(sheet); }
+void ShareSheet::Install(std::unique_ptr<ShareSheet> service) { Installed::Install(std::move(service)); }
 
 }  // namespace tuvari
