@@ -43,6 +43,12 @@ void InstallServiceHooks() {
   ServiceHooks::showShutdownNotice = [](const std::string& message) {
     if (UIController* ui = Switchboard()) ui->ShowShutdownNotice(message);
   };
+  ServiceHooks::shareSuccessful = [] {
+    if (UIController* ui = Switchboard()) ui->ShareSuccessful();
+  };
+  ServiceHooks::showNavigation = [] {
+    if (UIController* ui = Switchboard()) SetPanel(ui->_Navigation, true);
+  };
 }
 
 void InstallRoundHooks() {
@@ -132,6 +138,8 @@ void MetaHooks::Reset() {
   ServiceHooks::hideProcessingPanel = nullptr;
   ServiceHooks::isDevicePromptActive = nullptr;
   ServiceHooks::showShutdownNotice = nullptr;
+  ServiceHooks::shareSuccessful = nullptr;
+  ServiceHooks::showNavigation = nullptr;
   RoundHooks::promoteToNextRank = nullptr;
   RoundHooks::showRankUpScreen = nullptr;
   RoundHooks::showRewardWindow = nullptr;
