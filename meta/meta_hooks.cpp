@@ -3,8 +3,10 @@
 #include "engine/platform/log.h"
 #include "foundation/service_root.h"
 #include "gameplay/game_mode_controller.h"
+#include "gameplay/menu_hooks.h"
 #include "gameplay/round_hooks.h"
 #include "meta/egg_reward_controller.h"
+#include "meta/home_hooks.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
 #include "meta/panel.h"
@@ -95,6 +97,13 @@ void InstallLauncherHooks() {
   };
 }
 
+// The home demo flight's feathers feed the home screen's counter.
+void InstallMenuHooks() {
+  MenuHooks::featherPickedUp = [] {
+    if (HomePage* home = HomePage::Instance()) home->UpdateFeatherCounter();
+  };
+}
+
 }  // namespace
 
 void MetaHooks::Install() {
@@ -102,6 +111,7 @@ void MetaHooks::Install() {
   InstallServiceHooks();
   InstallRoundHooks();
   InstallLauncherHooks();
+  InstallMenuHooks();
 }
 
 void MetaHooks::Reset() {
@@ -117,6 +127,8 @@ void MetaHooks::Reset() {
   RoundHooks::sendMetadata = nullptr;
   RoundHooks::equipHelmetEvent = nullptr;
   GameModeController::Hooks::Reset();
+  MenuHooks::Reset();
+  HomeHooks::Reset();
 }
 
 }  // namespace tuvari
