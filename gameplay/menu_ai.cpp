@@ -4,6 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tweens.h"
 #include "foundation/flip_book_animator.h"
+#include "foundation/simple_sprite_manager.h"
 #include "gameplay/autopilot_tilt.h"
 #include "gameplay/menu_hooks.h"
 #include "gameplay/tags.h"
@@ -26,7 +27,10 @@ void MenuAI::OnDestroy() {
 void MenuAI::SetBird(int /*index*/) {
   FlipBookAnimator* animator = GetGameObject().GetComponentInChildren<FlipBookAnimator>(true);
   if (!animator) return;
-  std::vector<SpriteRef> frames = MenuHooks::BirdSprites();
+  SimpleSpriteManager* sprites = SimpleSpriteManager::Instance();
+  if (!sprites) return;
+  // Without a sprite set the bird keeps the frames it was built with.
+  std::vector<SpriteRef> frames = sprites->GetSprites();
   if (!frames.empty()) animator->SetFrames(std::move(frames));
 }
 

@@ -8,12 +8,9 @@ void MenuHooks::FeatherPickedUp() {
   if (featherPickedUp) featherPickedUp();
 }
 
-std::vector<SpriteRef> MenuHooks::BirdSprites() { return birdSprites ? birdSprites() : std::vector<SpriteRef>{}; }
-
 void MenuHooks::Reset() {
   upgradeAcquiredEvent = nullptr;
   featherPickedUp = nullptr;
-  birdSprites = nullptr;
 }
 
 }  // namespace tuvari

@@ -1,9 +1,7 @@
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "engine/core/event.h"
-#include "engine/render/sprite.h"
 
 namespace tuvari {
 
@@ -16,13 +14,9 @@ struct MenuHooks {
   static inline std::function<Event<int>*()> upgradeAcquiredEvent;
   // HomePage::UpdateFeatherCounter: a demo feather was picked up. Empty: nothing.
   static inline std::function<void()> featherPickedUp;
-  // SimpleSpriteManager::GetSprites: the demo bird's flap frames. Empty: none
-  // (the bird keeps the frames it was built with).
-  static inline std::function<std::vector<SpriteRef>()> birdSprites;
 
   static Event<int>* UpgradeAcquiredEvent();
   static void FeatherPickedUp();
-  static std::vector<SpriteRef> BirdSprites();
   // Empties every hook.
   static void Reset();
 };

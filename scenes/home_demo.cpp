@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_library.h"
 #include "foundation/object_pool.h"
+#include "foundation/simple_sprite_manager.h"
 #include "foundation/sprite_animation.h"
 #include "gameplay/background_spawner.h"
 #include "gameplay/game_controller.h"
@@ -57,9 +58,7 @@ MenuAI& AddBird(GameObject& root) {
   bird.AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   GameObject& wing = SceneParts::Child(bird, "Wing", {-0.2f, 0, 0});
   SceneParts::AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
-  auto* wings = wing.AddComponent<SpriteAnimation>();
-  wings->SetFrames({SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"),
-                    SpriteLibrary::Get("bird_wing_2"), SpriteLibrary::Get("bird_wing_3")});
+  auto* wings = wing.AddComponent<SpriteAnimation>();  // its frames come from the sprite manager
   wings->SetFps(kBirdFps);
   wings->Loop = true;
   GameObject& helmet = SceneParts::Child(bird, "Helmet", {0, 0.55f, 0});
@@ -68,6 +67,13 @@ MenuAI& AddBird(GameObject& root) {
   auto* ai = bird.AddComponent<MenuAI>();
   ai->helmet = &helmet;
   return *ai;
+}
+
+// The demo bird's flap cycle: frames 0, 1, 2, 1 of the wing.
+void AddBirdSprites(GameObject& root) {
+  auto* sprites = SceneParts::Child(root, "SimpleSpriteManager", {0, 0, 0}).AddComponent<SimpleSpriteManager>();
+  sprites->spriteSets.push_back(
+      {SpriteLibrary::Get("bird_wing_0"), SpriteLibrary::Get("bird_wing_1"), SpriteLibrary::Get("bird_wing_2")});
 }
 
 void BuildDemo(GameObject& root) {
@@ -80,6 +86,7 @@ void BuildDemo(GameObject& root) {
   spawner->_PipeParent = &pipes;
   spawner->_Pipes = pool._PrefabsToPool.front();
   *ground = &AddGround(root);
+  AddBirdSprites(root);
   spawner->_MenuAI = &AddBird(root);
   SceneParts::Child(root, "MenuStart", {0, 0, 0}).AddComponent<MenuStart>();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/mathf.h"
+#include "foundation/simple_sprite_manager.h"
 #include "gameplay/menu_ai.h"
 #include "gameplay/menu_feather.h"
 #include "gameplay/menu_hooks.h"
@@ -343,19 +344,26 @@ TEST_F(HomeDemoTest, TheBirdTiltsTowardThreeDegreesPerUnitOfVerticalSpeed) {
   }
 }
 
-TEST_F(HomeDemoTest, EveryUpgradeGivesTheBirdItsFlapFramesAgainUntilItIsDestroyed) {
+TEST_F(HomeDemoTest, EveryUpgradeGivesTheBirdTheSpriteManagersFlapCycleAgainUntilItIsDestroyed) {
   Event<int> upgrades;
-  std::vector<SpriteRef> frames = {SpriteLibrary::Get("bird_red"), SpriteLibrary::Get("bird_blue")};
   MenuHooks::upgradeAcquiredEvent = [&upgrades] { return &upgrades; };
-  MenuHooks::birdSprites = [&frames] { return frames; };
   GameConstants::helmetOn = 1;
+  SimpleSpriteManager* sprites = engine.CreateObject("Sprites")->AddComponent<SimpleSpriteManager>();
+  engine.DontDestroyOnLoad(&sprites->GetGameObject());
+  sprites->spriteSets.push_back({SpriteLibrary::Get("bird_red"), SpriteLibrary::Get("bird_blue"),
+                                 SpriteLibrary::Get("bird_green")});
   Build();
   auto* wings = bird->GetGameObject().GetComponentInChildren<SpriteAnimation>(true);
-  EXPECT_EQ(wings->GetFrames().size(), 2u);  // set when the bird was made
+  ASSERT_EQ(wings->GetFrames().size(), 4u);  // set when the bird was made: 1, 2, 3, 2
+  EXPECT_EQ(wings->GetFrames()[3], SpriteLibrary::Get("bird_blue"));
   EXPECT_TRUE(helmet->ActiveSelf());
-  frames.push_back(SpriteLibrary::Get("bird_green"));
+  sprites->spriteSets.front().sprite1 = SpriteLibrary::Get("bird");
   upgrades.Raise(2);
-  EXPECT_EQ(wings->GetFrames().size(), 3u);
+  EXPECT_EQ(wings->GetFrames()[0], SpriteLibrary::Get("bird"));
+  // An empty manager leaves the frames as they are.
+  sprites->spriteSets.clear();
+  upgrades.Raise(3);
+  EXPECT_EQ(wings->GetFrames().size(), 4u);
   engine.Destroy(&bird->GetGameObject());
   engine.Step();
   EXPECT_TRUE(upgrades.IsEmpty());
