@@ -67,7 +67,7 @@ void AddMenuFeather(GameObject& root) {
   SceneParts::AddSprite(pickup, "feather", SceneLayout::kPipeOrder + 1);
   AddBox(pickup, {1, 1.6f}, {0, 0}, true);
   auto* feather = pickup.AddComponent<MenuFeather>();
-  GameObject& text = *root.GetEngine().CreateObject("FeatherText", &root);
+  GameObject& text = *root.GetEngine().CreateObject("PickupText", &root);
   text.GetTransform().SetLocalPosition({0, 1.5f, 0});
   SceneParts::AddSprite(text, "feather", SceneLayout::kPipeOrder + 1, Color::White().WithAlpha(0.6f));
   text.SetActive(false);

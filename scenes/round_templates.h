@@ -20,7 +20,7 @@ struct RoundTemplates {
   // quest pairs also carry their hidden "Feather" pickup.
   static ObjectTemplate PipePair(bool classic, Color tint);
   // A pair of the home demo flight: a quest pair whose opening holds a demo
-  // feather pickup ("MenuFeather") and its hidden "+" text ("FeatherText").
+  // feather pickup ("MenuFeather") and its hidden "+" text ("PickupText").
   static ObjectTemplate MenuPipePair(Color tint);
   // Builds the finish pipe on an object of the scene: gold halves and the "Finish" trigger "FinishLine".
   static void BuildFinishPipe(GameObject& root, bool classic);
