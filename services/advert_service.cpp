@@ -1,24 +1,18 @@
 #include "services/advert_service.h"
 
+#include "services/installed_service.h"
 #include "services/scripted_advert_service.h"
 
 namespace tuvari {
 namespace {
 
-std::unique_ptr<AdvertService>& Installed() {
-  static std::unique_ptr<AdvertService> service;
-  return service;
-}
+using Installed = InstalledService<AdvertService, ScriptedAdvertService>;
 
 }  // namespace
 
-AdvertService& AdvertService::Current() {
-  std::unique_ptr<AdvertService>& service = Installed();
-  if (!service) service = std::make_unique<ScriptedAdvertService>();
-  return *service;
-}
+AdvertService& AdvertService::Current() { return Installed::Current(); }
 
-void AdvertService::Install(std::unique_ptr<AdvertService> service) { Installed() = std::move(service); }
+void AdvertService::Install(std::unique_ptr<AdvertService> service) { Installed::Install(std::move(service)); }
 
 std::string_view NameOf(AdvertInitializationError value) {
   switch (value) {

@@ -1,23 +1,17 @@
 #include "services/analytics_service.h"
 
+#include "services/installed_service.h"
 #include "services/local_analytics_service.h"
 
 namespace tuvari {
 namespace {
 
-std::unique_ptr<AnalyticsService>& Installed() {
-  static std::unique_ptr<AnalyticsService> service;
-  return service;
-}
+using Installed = InstalledService<AnalyticsService, LocalAnalyticsService>;
 
 }  // namespace
 
-AnalyticsService& AnalyticsService::Current() {
-  std::unique_ptr<AnalyticsService>& service = Installed();
-  if (!service) service = std::make_unique<LocalAnalyticsService>();
-  return *service;
-}
+AnalyticsService& AnalyticsService::Current() { return Installed::Current(); }
 
-void AnalyticsService::Install(std::unique_ptr<AnalyticsService> service) { Installed() = std::move(service); }
+void AnalyticsService::Install(std::unique_ptr<AnalyticsService> service) { Installed::Install(std::move(service)); }
 
 }  // namespace tuvari

@@ -27,7 +27,9 @@ class PlayerProfile;
 // nothing leaves the device: the user fetch answers that there is no user,
 // creation and gem spending succeed at once, the profile, identity and
 // device pushes stop after building their envelope and signature, and the
-// feather, wallet and partner pushes after building their record.
+// feather, wallet and partner pushes after building their record. The
+// configuration, package and purchase reads are complete but started by
+// nothing on this build.
 class ApiManager : public SingletonComponent<ApiManager>, public BackendRequests, public ApiManagerRecords {
  public:
   using ApiConfig = tuvari::ApiConfig;
@@ -46,6 +48,8 @@ class ApiManager : public SingletonComponent<ApiManager>, public BackendRequests
   Event<> gotUserData;
   // The backend configuration; never fetched on this build.
   std::optional<JsonValue> configValues;
+  // The gem packages on sale; never fetched on this build.
+  std::vector<Package> packageList;
 
   ApiManager();
 
@@ -76,6 +80,21 @@ class ApiManager : public SingletonComponent<ApiManager>, public BackendRequests
   const JsonValue* GetConfigValue(const std::string& key) const;
   const JsonValue* GetConfigValue(const std::string& key, const std::string& para) const;
   int GetConfigValueInt(const std::string& key, const std::string& para) const;
+
+  // Backend reads ("api/v1/config", "api/v1/packages", the purchase status).
+  // Fetches the configuration into configValues; false (values kept) when
+  // the request fails. A reply that is not JSON ends the task with an error.
+  Task<bool> FetchConfig();
+  // Fetches the packages into packageList; a failed request keeps the list,
+  // a reply that is not an array ends the task with an error and keeps it too.
+  Task<void> FetchPackages();
+  const std::vector<Package>& GetStoredPackages() const { return packageList; }
+  // On this build: "" at once, nothing sent.
+  Task<std::string> GeneratePaymentInvoice(std::string uniqueId, std::string packageId);
+  // The purchase status ("paid", "pending", ...) or nothing when the request failed.
+  Task<std::optional<std::string>> ConfirmPurchase(std::string invoicePayload);
+  // "api/v1/purchases/verify/" + the payload percent-encoded as one path segment.
+  static std::string PurchaseVerifyPath(std::string_view invoicePayload);
 
   // Pushes, started and not awaited by their callers.
   Task<void> SendMetadata();

@@ -70,6 +70,20 @@ struct ApiManagerRecords {
     std::optional<std::string> slug;
     std::optional<std::string> timestamp;
   };
+  // One gem package on sale, an element of the package reply.
+  struct Package {
+    std::optional<std::string> package_id;
+    int gems = 0;
+    int feathers = 0;
+    int usd_price_in_cents = 0;  // US cents
+    std::optional<std::string> title;
+    std::optional<std::string> description;
+    bool featured = false;
+  };
+  // The purchase verification reply; known values "paid" and "pending".
+  struct PurchasePassResponse {
+    std::optional<std::string> status;
+  };
 };
 
 }  // namespace tuvari

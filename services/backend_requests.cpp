@@ -103,6 +103,13 @@ Task<std::optional<std::string>> BackendRequests::PostSigned(std::string endpoin
   co_return std::nullopt;
 }
 
+Task<HttpResponse> BackendRequests::PinnedGet(std::string endpoint, HttpHeaders headers) const {
+  headers.push_back({"X-Id", RequestDeviceId()});
+  HttpRequest request = HttpRequest::Get(ApiConfig::GetFullApiUrl(endpoint), std::move(headers));
+  request.certificateCheck = WebGLCertificateHandler(trustedPublicKeyHash);
+  return BackendHttp().Send(std::move(request));
+}
+
 std::optional<std::string> BackendRequests::Encrypt(std::string_view payload) {
   try {
     return EncryptionService::EncryptPayload(CurrentPublicKey(), payload);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/task.h"
+#include "engine/net/http_response.h"
 
 namespace tuvari {
 
@@ -11,7 +12,8 @@ namespace tuvari {
 // envelope of the JSON payload (EncryptionService) as its raw body and the
 // headers "Content-Type", "X-Signature", "X-Timestamp", "X-Id" in that order;
 // the signature is HMAC-SHA256 over the plain payload followed by the
-// timestamp digits. Every request is pinned to one server certificate.
+// timestamp digits. Reads are plain GETs with "X-Id". Every request is
+// pinned to one server certificate.
 // Payloads, successful reply bodies, the secret and the device id never reach
 // the log. Failures are logged and handed back as nothing.
 class BackendRequests {
@@ -45,6 +47,9 @@ class BackendRequests {
  protected:
   // The "X-Id" header: the profile's device id.
   virtual std::string RequestDeviceId() const = 0;
+  // A GET of the endpoint with `headers` followed by "X-Id", pinned like the
+  // POSTs; completes with the response whatever the outcome.
+  Task<HttpResponse> PinnedGet(std::string endpoint, HttpHeaders headers = {}) const;
 
  private:
   struct SignedEnvelope {

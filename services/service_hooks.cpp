@@ -16,11 +16,21 @@ void ServiceHooks::LoadNews() {
   if (loadNews) loadNews();
 }
 
+void ServiceHooks::ShareSuccessful() {
+  if (shareSuccessful) shareSuccessful();
+}
+
+void ServiceHooks::ShowNavigation() {
+  if (showNavigation) showNavigation();
+}
+
 void ServiceHooks::Reset() {
   hideProcessingPanel = nullptr;
   isDevicePromptActive = nullptr;
   showShutdownNotice = nullptr;
   loadNews = nullptr;
+  shareSuccessful = nullptr;
+  showNavigation = nullptr;
 }
 
 }  // namespace tuvari

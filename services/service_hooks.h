@@ -17,11 +17,18 @@ struct ServiceHooks {
   static inline std::function<void(const std::string& message)> showShutdownNotice;
   // Build the news list from App::News. Empty: nothing.
   static inline std::function<void()> loadNews;
+  // UIController::ShareSuccessful: the share sheet reported back (any
+  // result); grants the first-share reward once. Empty: nothing.
+  static inline std::function<void()> shareSuccessful;
+  // Show the switchboard's tab bar (_Navigation). Empty: nothing.
+  static inline std::function<void()> showNavigation;
 
   static void HideProcessingPanel();
   static bool IsDevicePromptActive();
   static void ShowShutdownNotice(const std::string& message);
   static void LoadNews();
+  static void ShareSuccessful();
+  static void ShowNavigation();
   // Empties every hook.
   static void Reset();
 };

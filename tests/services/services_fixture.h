@@ -16,7 +16,10 @@
 #include "services/advert_service.h"
 #include "services/analytics_service.h"
 #include "services/crash_reporter.h"
+#include "services/eos_login.h"
+#include "services/online_services.h"
 #include "services/service_hooks.h"
+#include "services/share_sheet.h"
 
 namespace tuvari::testing {
 
@@ -32,6 +35,9 @@ inline void ResetServicesState() {
   CrashReporter::Reset();
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);
+  OnlineServices::Install(nullptr);
+  ShareSheet::Install(nullptr);
+  EOSLogin::OnEOSLoginSuccess.Clear();
   WallClock::SetSource(nullptr);
   Log::ClearHistory();
 }
