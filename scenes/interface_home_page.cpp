@@ -1,4 +1,3 @@
-#include <iterator>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -33,16 +32,17 @@ constexpr float kDropDownWidth = 190;
 constexpr float kShortcutHeight = 170;
 constexpr float kShortcutGap = 20;
 
-struct Shortcut {
+// Stand-in views until the screens they open sit in the panel themselves.
+struct PlaceholderShortcut {
   const char* button;
   const char* icon;
   const char* label;
   const char* view;
   const char* title;
 };
-constexpr Shortcut kShortcuts[] = {
-    {"UpgradesButton", "bird_icon", "BIRD", "UpgradesView", "UPGRADES"},
-    {"NewsButton", "icon_map", "NEWS", "NewsView", "NEWS"},
+constexpr PlaceholderShortcut kPlaceholders[] = {
+    {"UpgradesShortcut", "bird_icon", "BIRD", "UpgradesView", "UPGRADES"},
+    {"NewsShortcut", "icon_map", "NEWS", "NewsView", "NEWS"},
 };
 
 GameObject* ChildNamed(GameObject* parent, const char* name) {
@@ -52,9 +52,9 @@ GameObject* ChildNamed(GameObject* parent, const char* name) {
   return nullptr;
 }
 
-// A view a drop-down button opens over the home screen; its close button brings the home screen back.
-GameObject& ShortcutView(Engine& engine, GameObject& home, const Shortcut& shortcut, GameObject& homeScreen) {
-  GameObject& view = Hidden(Fill(engine, shortcut.view, &home));
+// A view beside the home screen; its close button brings the home screen back.
+GameObject& PlaceholderView(Engine& engine, GameObject& homeScreen, const PlaceholderShortcut& shortcut) {
+  GameObject& view = Hidden(Fill(engine, shortcut.view, homeScreen.GetParent()));
   AddImage(view, "", Color{0.56f, 0.83f, 0.95f});
   AddLabel(engine, "Title", &view, shortcut.title, 72, kTop, {0, -330}, {900, 120});
   Button& close = AddButton(engine, std::string(shortcut.view) + "Close", &view, "icon_close", "", {1, 1}, {-110, -330},
@@ -68,36 +68,50 @@ GameObject& ShortcutView(Engine& engine, GameObject& home, const Shortcut& short
   return view;
 }
 
-// The collapsible column on the left: the arrow on top, the buttons below it, clipped as the column shrinks.
+// The collapsible column on the left: the arrow on top, the buttons below it
+// (added by AddHomeShortcut), clipped as the column shrinks.
 void DropDown(Engine& engine, GameObject& homeScreen) {
-  const float contentHeight = (kShortcutHeight + kShortcutGap) * static_cast<float>(std::size(kShortcuts));
   GameObject& panel = Node(engine, "DropDownPanel", &homeScreen, {0, 0.5f}, {kDropDownWidth / 2 + 30, 420},
-                           {kDropDownWidth, contentHeight + 120});
+                           {kDropDownWidth, 120});
+  panel.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
   auto* dropDown = panel.AddComponent<CustomDropDownPanel>();
   Button& toggle = AddButton(engine, "DropDownButton", &panel, "button", "", kTop, {0, -50}, {kDropDownWidth, 100});
   GameObject& arrow = Node(engine, "Arrow", &toggle.GetGameObject(), kCentre, {0, 0}, {70, 70});
   AddImage(arrow, "icon_arrow", Color::White());
   arrow.GetTransform().SetLocalEulerAngles({0, 0, -90});  // the art points right; the panel's arrow points up or down
-  GameObject& content = Node(engine, "Content", &panel, kTop, {0, -110}, {kDropDownWidth, contentHeight});
+  GameObject& content = Node(engine, "Content", &panel, kTop, {0, -110}, {kDropDownWidth, 0});
   content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
   content.AddComponent<RectMask2D>();
   dropDown->_homePage = &homeScreen;
   dropDown->_content = content.GetComponent<RectTransform>();
   dropDown->_arrowIcon = &arrow;
   dropDown->_dropDownButton = &toggle;
-  GameObject& home = *homeScreen.GetParent();
-  float y = -kShortcutHeight / 2;
-  for (const Shortcut& shortcut : kShortcuts) {
-    Button& button =
-        AddButton(engine, shortcut.button, &content, "button", shortcut.label, kTop, {0, y}, {kDropDownWidth, kShortcutHeight});
-    AddImage(Node(engine, "Icon", &button.GetGameObject(), kTop, {0, -50}, {70, 70}), shortcut.icon);
-    CustomDropDownPanel::ButtonViewWrapper wrapper;
-    wrapper._button = &button;
-    wrapper._view = &ShortcutView(engine, home, shortcut, homeScreen);
-    dropDown->_buttons.push_back(wrapper);
-    y -= kShortcutHeight + kShortcutGap;
-  }
 }
+
+}  // namespace
+
+void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonName, const char* label,
+                     const char* icon, GameObject& view) {
+  auto* dropDown = homeScreen.GetComponentInChildren<CustomDropDownPanel>(true);
+  RectTransform* content = dropDown ? dropDown->_content.Get() : nullptr;
+  if (!content) return;
+  // The column grows by one button; its open height is read when the panel starts.
+  const float top = content->GetSizeDelta().y;
+  content->SetSizeDelta({kDropDownWidth, top + kShortcutHeight + kShortcutGap});
+  if (auto* panel = dropDown->GetGameObject().GetComponent<RectTransform>())
+    panel->SetSizeDelta({kDropDownWidth, panel->GetSizeDelta().y + kShortcutHeight + kShortcutGap});
+  Button& button = AddButton(engine, buttonName, &content->GetGameObject(), "button", "", kTop,
+                             {0, -top - kShortcutHeight / 2}, {kDropDownWidth, kShortcutHeight});
+  AddImage(Node(engine, "Icon", &button.GetGameObject(), kTop, {0, -55}, {80, 80}), icon);
+  AddLabel(engine, "Label", &button.GetGameObject(), label, 38, {0.5f, 0}, {0, 35}, {kDropDownWidth, 50})
+      .SetColor(Color::White());
+  CustomDropDownPanel::ButtonViewWrapper wrapper;
+  wrapper._button = &button;
+  wrapper._view = &view;
+  dropDown->_buttons.push_back(wrapper);
+}
+
+namespace {
 
 // The gem part of the bar: its icon, the balance and the burst that flies to a target.
 GameObject& GemPart(Engine& engine, GameObject& bar, TopCurrency& top) {
@@ -121,6 +135,9 @@ void BuildHomePage(Engine& engine, GameObject& homeScreen, HomePage& page) {
   page._FeatherCounter = &AddLabel(engine, "FeatherCounter", &homeScreen, "0 <sprite=0>", 48, kTop, {0, -650}, {900, 80});
   page.idlePrefab = HomeDemo::Template();
   DropDown(engine, homeScreen);
+  for (const PlaceholderShortcut& shortcut : kPlaceholders)
+    AddHomeShortcut(engine, homeScreen, shortcut.button, shortcut.label, shortcut.icon,
+                    PlaceholderView(engine, homeScreen, shortcut));
 }
 
 void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui) {

@@ -31,6 +31,9 @@ void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui);
 // The home page's figures, its drop-down panel and the demo flight's template, on the home screen.
 void BuildHomePage(Engine& engine, GameObject& homeScreen, HomePage& page);
+// A button of the home screen's drop-down panel that opens `view` in place of the home screen.
+void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonName, const char* label,
+                     const char* icon, GameObject& view);
 // The currency bar (feathers and gems) and the idle income.
 void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui);
 // The earn tab's lock and badge, once the tab bar exists.
