@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "gameplay/original_pipe_spawner.h"
+#include "gameplay/pipe_spawner_menu.h"
 #include "player/config.h"
 #include "player/game_constants.h"
 
@@ -38,8 +39,11 @@ void Pipes::SetSprite(const std::array<SpriteRef, 2>& sprites) {
 float Pipes::SlideSpeed() const { return Config::OG::_Speed * speedAdjuster; }
 
 void Pipes::SpawnNext() {
-  // The Home scene's menu spawner takes over here when there is no quest spawner.
-  if (PipeSpawner* spawner = PipeSpawner::inst.Get()) spawner->Spawn();
+  // The Home scene's menu spawner takes over when there is no quest spawner.
+  if (PipeSpawner* spawner = PipeSpawner::inst.Get())
+    spawner->Spawn();
+  else if (PipeSpawnerMenu* menu = PipeSpawnerMenu::inst.Get())
+    menu->Spawn();
 }
 
 }  // namespace tuvari::Original

@@ -4,8 +4,10 @@
 #include "foundation/service_root.h"
 #include "foundation/widget_hooks.h"
 #include "gameplay/game_mode_controller.h"
+#include "gameplay/menu_hooks.h"
 #include "gameplay/round_hooks.h"
 #include "meta/egg_reward_controller.h"
+#include "meta/home_hooks.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
 #include "meta/panel.h"
@@ -104,6 +106,13 @@ void InstallLauncherHooks() {
   };
 }
 
+// The home demo flight's feathers feed the home screen's counter.
+void InstallMenuHooks() {
+  MenuHooks::featherPickedUp = [] {
+    if (HomePage* home = HomePage::Instance()) home->UpdateFeatherCounter();
+  };
+}
+
 // Button clicks play the application's click and may send their analytics event.
 void InstallWidgetHooks() {
   WidgetHooks::playButtonClip = [] {
@@ -130,6 +139,7 @@ void MetaHooks::Install() {
   InstallServiceHooks();
   InstallRoundHooks();
   InstallLauncherHooks();
+  InstallMenuHooks();
 }
 
 void MetaHooks::Reset() {
@@ -148,6 +158,8 @@ void MetaHooks::Reset() {
   RoundHooks::sendMetadata = nullptr;
   RoundHooks::equipHelmetEvent = nullptr;
   GameModeController::Hooks::Reset();
+  MenuHooks::Reset();
+  HomeHooks::Reset();
 }
 
 }  // namespace tuvari

@@ -76,14 +76,7 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   ui.musicOn = SpriteLibrary::Get("icon_music_on");
   ui.musicOff = SpriteLibrary::Get("icon_music_off");
   ShareHints(engine, screen);
-}
-
-void Currencies(Engine& engine, GameObject& uiParent, UIController& ui) {
-  GameObject& bar = Hidden(Node(engine, "Currencies", &uiParent, kTop, {0, -100}, {1000, 140}));
-  AddImage(bar, "panel", Color{1, 1, 1, 0.9f});
-  ui._FeatherText = &AddLabel(engine, "FeatherText", &bar, "<sprite=0> 0", 56, {0.25f, 0.5f}, {0, 0}, {460, 120});
-  AddLabel(engine, "GemText", &bar, "<sprite=1> 0", 56, {0.75f, 0.5f}, {0, 0}, {460, 120});
-  ui._Currencies = &bar;
+  BuildHomePage(engine, screen, page);
 }
 
 void QuestMapScreen(Engine& engine, GameObject& uiParent) {
@@ -119,7 +112,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   TabScreen(engine, "EarnScreen", "EARN", home);
   TabScreen(engine, "InviteScreen", "INVITE", home);
   QuestMapScreen(engine, uiParent);
-  Currencies(engine, uiParent, ui);
+  BuildCurrencyBar(engine, uiParent, ui);
 }
 
 }  // namespace tuvari::InterfaceParts

@@ -21,6 +21,7 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   // Drawing order follows the children: the screens, then the bars, then what covers them.
   InterfaceParts::BuildHome(engine, uiParent, ui, out);
   InterfaceParts::BuildNavigation(engine, uiParent, ui);
+  InterfaceParts::LockEarnTab(engine, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);
   InterfaceParts::BuildNotices(engine, uiParent, ui);

@@ -5,6 +5,7 @@ namespace tuvari {
 class Engine;
 class GameModeController;
 class GameObject;
+class HomePage;
 class UIController;
 
 // The interface every scene shares, built once by the start-up scene and kept
@@ -28,6 +29,15 @@ void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui);
+// The home page's figures, its drop-down panel and the demo flight's template, on the home screen.
+void BuildHomePage(Engine& engine, GameObject& homeScreen, HomePage& page);
+// A button of the home screen's drop-down panel that opens `view` in place of the home screen.
+void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonName, const char* label,
+                     const char* icon, GameObject& view);
+// The currency bar (feathers and gems) and the idle income.
+void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui);
+// The earn tab's lock and badge, once the tab bar exists.
+void LockEarnTab(Engine& engine, UIController& ui);
 }  // namespace InterfaceParts
 
 }  // namespace tuvari

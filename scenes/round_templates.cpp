@@ -10,6 +10,8 @@
 #include "gameplay/background_spawner.h"
 #include "gameplay/game_feather.h"
 #include "gameplay/ground_tile.h"
+#include "gameplay/menu_feather.h"
+#include "gameplay/menu_pipe.h"
 #include "gameplay/og_pipes.h"
 #include "gameplay/original_pipes.h"
 #include "gameplay/tags.h"
@@ -59,6 +61,22 @@ void AddFeather(GameObject& root, Original::Pipes& pair) {
   pair._Feather = &feather;
 }
 
+// The demo pickup sits in the opening's centre; its "+" text rises above it.
+void AddMenuFeather(GameObject& root) {
+  GameObject& pickup = *root.GetEngine().CreateObject("MenuFeather", &root);
+  SceneParts::AddSprite(pickup, "feather", SceneLayout::kPipeOrder + 1);
+  AddBox(pickup, {1, 1.6f}, {0, 0}, true);
+  auto* feather = pickup.AddComponent<MenuFeather>();
+  GameObject& text = *root.GetEngine().CreateObject("PickupText", &root);
+  text.GetTransform().SetLocalPosition({0, 1.5f, 0});
+  SceneParts::AddSprite(text, "feather", SceneLayout::kPipeOrder + 1, Color::White().WithAlpha(0.6f));
+  text.SetActive(false);
+  feather->_Text = &text;
+  auto* reset = root.AddComponent<MenuPipe>();
+  reset->feather = &text;
+  reset->pickup = &pickup;
+}
+
 PipePair& AddPairComponent(GameObject& root, bool classic) {
   if (classic) return *root.AddComponent<OGPipes>();
   return *root.AddComponent<Original::Pipes>();
@@ -77,6 +95,14 @@ ObjectTemplate RoundTemplates::PipePair(bool classic, Color tint) {
                           BuildPair(root, classic, tint, "pipe_top", "pipe_bottom");
                           AddOpeningTrigger(root, "ScoreZone", Tags::Score);
                           if (!classic) AddFeather(root, *root.GetComponent<Original::Pipes>());
+                        }};
+}
+
+ObjectTemplate RoundTemplates::MenuPipePair(Color tint) {
+  return ObjectTemplate{kPipes, [tint](GameObject& root) {
+                          BuildPair(root, false, tint, "pipe_top", "pipe_bottom");
+                          AddOpeningTrigger(root, "ScoreZone", Tags::Score);
+                          AddMenuFeather(root);
                         }};
 }
 

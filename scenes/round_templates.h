@@ -19,6 +19,9 @@ struct RoundTemplates {
   // from the opening, "Pipe" triggers) and the "Score" trigger "ScoreZone";
   // quest pairs also carry their hidden "Feather" pickup.
   static ObjectTemplate PipePair(bool classic, Color tint);
+  // A pair of the home demo flight: a quest pair whose opening holds a demo
+  // feather pickup ("MenuFeather") and its hidden "+" text ("PickupText").
+  static ObjectTemplate MenuPipePair(Color tint);
   // Builds the finish pipe on an object of the scene: gold halves and the "Finish" trigger "FinishLine".
   static void BuildFinishPipe(GameObject& root, bool classic);
   // A 12-unit ground tile, solid "Obstacle", its root at its centre and its

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "meta/uni_navigation.h"
+#include "meta/panel.h"
 #include "meta/ui_gameover.h"
 #include "player/preference_keys.h"
 #include "tests/scenes/session_fixture.h"
@@ -21,6 +22,10 @@ class InterfaceSessionTest : public SessionTest {
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
   EXPECT_TRUE(ObjectShown("HomeScreen"));
+  // A fresh player's earn tab opens once the earn page is unlocked and the tab bar is shown again.
+  App::m_PlayerProfile->_EarnUnlocked = true;
+  SetPanel(Ui()._Navigation, false);
+  SetPanel(Ui()._Navigation, true);
   for (auto [tab, screen, index] : {std::tuple{"ShopTab", "ShopScreen", 1}, {"NestTab", "NestScreen", 0},
                                     {"EarnTab", "EarnScreen", 3}, {"InviteTab", "InviteScreen", 4},
                                     {"HomeTab", "HomeScreen", 2}}) {

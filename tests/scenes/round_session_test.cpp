@@ -175,7 +175,9 @@ TEST_F(RoundSessionTest, AQuestRoundAdvancesOnAWinReloadsOnADeathAndReturnsHomeA
   engine.StepSeconds(0.9);
   EXPECT_EQ(ActiveScene(), "OG") << "home 1 s later";
   ASSERT_TRUE(ReachScene("Home", 2));
-  EXPECT_FALSE(GameController::RoundIsPlaying());
+  // The quest round is over; the round controller now is the home demo flight's.
+  ASSERT_TRUE(GameController::inst);
+  EXPECT_EQ(GameController::inst->GetGameObject().GetParent(), engine.Find("HomeDemo"));
   EXPECT_EQ(UniNavigation::Instance()->selectedIndex, 3);
   EXPECT_TRUE(Shown(QuestMap::MapParent()));
   EXPECT_FALSE(Shown(Ui()._Currencies));
