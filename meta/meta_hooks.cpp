@@ -4,6 +4,7 @@
 #include "foundation/service_root.h"
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
+#include "meta/economy_hooks.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
@@ -117,6 +118,8 @@ void MetaHooks::Reset() {
   RoundHooks::sendMetadata = nullptr;
   RoundHooks::equipHelmetEvent = nullptr;
   GameModeController::Hooks::Reset();
+  EconomyHooks::Reset();
+  MetaServices::gemSpender = nullptr;
 }
 
 }  // namespace tuvari
