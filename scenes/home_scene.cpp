@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/game_controller.h"
+#include "meta/offline_earnings_manager.h"
 
 namespace tuvari {
 namespace {
@@ -35,6 +36,7 @@ void BuildHomeScene(Engine& engine) {
 
   // The demo flight's round controller: never classic, so no death here promotes a rank.
   engine.CreateObject("GameController")->AddComponent<GameController>()->_GameType = Enums::GameTypes::Original;
+  engine.CreateObject("OfflineEarningsManager")->AddComponent<OfflineEarningsManager>();
 }
 
 }  // namespace tuvari

@@ -23,6 +23,7 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   InterfaceParts::BuildNavigation(engine, uiParent, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);
+  InterfaceParts::BuildOfflineEarnings(engine, uiParent, ui);
   InterfaceParts::BuildNotices(engine, uiParent, ui);
   return out;
 }

@@ -28,6 +28,10 @@ void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui);
+// The upgrade ladder over the home screen, with its open button there.
+void BuildUpgrades(Engine& engine, GameObject& home);
+// The offline-earnings popup (no operation opens it).
+void BuildOfflineEarnings(Engine& engine, GameObject& uiParent, UIController& ui);
 }  // namespace InterfaceParts
 
 }  // namespace tuvari
