@@ -33,10 +33,9 @@ using RewardType = UpgradeManager::RewardType;
 using Step = UpgradeManager::Step;
 
 constexpr std::array<std::string_view, 18> kButtonTypeNames{
-    "Freebie",           "Ad",           "Gem",           "Task",           "Share",
-    "Egg",               "Pipes",        "Die20",         "DiePipe49",      "Die100",
-    "Pipes500Coins",     "Open7EggsCoins", "Open10EggsFeathers", "Pipes1000Feathers", "Die100Feathers",
-    "RankSilver",        "Open10EggsGuitar", "Pipes2000Guitar"};
+    "Freebie", "Ad", "Gem", "Task", "Share", "Egg", "Pipes", "Die20", "DiePipe49", "Die100",
+    "Pipes500Coins", "Open7EggsCoins", "Open10EggsFeathers", "Pipes1000Feathers", "Die100Feathers",
+    "RankSilver", "Open10EggsGuitar", "Pipes2000Guitar"};
 
 struct GemStep {
   Step step;
@@ -158,8 +157,6 @@ std::string UpgradeManager::GetGemAmountStr() const {
   std::string_view name = GemItemName(CurrentStep());
   return name.empty() ? std::string() : std::string(kGemSection) + "." + std::string(name);
 }
-
-void UpgradeManager::Awake() { SetInstance(); }
 
 void UpgradeManager::OnEnable() { DrawScreen(); }
 

@@ -137,7 +137,6 @@ class UpgradeManager : public SingletonComponent<UpgradeManager> {
   static Step CurrentStep();
 
  protected:
-  void Awake() override;
   void OnEnable() override;
 
  private:
