@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "foundation/service_root.h"
+#include "foundation/widget_hooks.h"
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
 #include "meta/economy_hooks.h"
@@ -12,9 +13,11 @@
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
 #include "meta/ui_controller.h"
+#include "player/app.h"
 #include "player/player_hooks.h"
 #include "services/ads_manager.h"
 #include "services/device_active.h"
+#include "services/firebase_manager.h"
 #include "services/service_hooks.h"
 
 namespace tuvari {
@@ -96,9 +99,28 @@ void InstallLauncherHooks() {
   };
 }
 
+// Button clicks play the application's click and may send their analytics event.
+void InstallWidgetHooks() {
+  WidgetHooks::playButtonClip = [] {
+    if (App* app = App::inst.Get()) app->PlayButtonClip();
+  };
+  WidgetHooks::logAnalyticsEvent = [](const std::string& event, const WidgetHooks::EventParams& params) {
+    FirebaseManager* analytics = FirebaseManager::Instance();
+    if (!analytics) return;
+    if (params.empty()) {
+      analytics->LogEvent(event);
+      return;
+    }
+    AnalyticsParams copied;
+    for (const auto& [key, value] : params) copied[key] = value;
+    analytics->LogEventParams(event, copied);
+  };
+}
+
 }  // namespace
 
 void MetaHooks::Install() {
+  InstallWidgetHooks();
   InstallPlayerHooks();
   InstallServiceHooks();
   InstallRoundHooks();
@@ -106,6 +128,7 @@ void MetaHooks::Install() {
 }
 
 void MetaHooks::Reset() {
+  WidgetHooks::Reset();
   PlayerHooks::updateHelmetText = nullptr;
   ServiceHooks::hideProcessingPanel = nullptr;
   ServiceHooks::isDevicePromptActive = nullptr;

@@ -1,0 +1,62 @@
+#include "foundation/button_visuals.h"
+
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/execute_events.h"
+
+namespace tuvari {
+namespace {
+
+// Sends the event on from the button's parent upwards, to the first handler there.
+void PassOn(const Component& self, UiEventKind kind, PointerEventData& data) {
+  if (GameObject* parent = self.GetGameObject().GetParent()) ExecuteEvents::ExecuteHierarchy(parent, kind, data);
+}
+
+}  // namespace
+
+void ButtonVisuals::Awake() {
+  restScale_ = customInitScale.x > 0 ? customInitScale : GetTransform().GetLocalScale();
+}
+
+void ButtonVisuals::OnPointerDown(PointerEventData& data) {
+  dragging_ = false;
+  ScaleTo(pressedScale);
+  PassOn(*this, UiEventKind::PointerDown, data);
+}
+
+void ButtonVisuals::OnPointerUp(PointerEventData& data) {
+  if (dragging_) {
+    scaleTween_.Kill();
+    GetTransform().SetLocalScale(restScale_);
+  } else {
+    ScaleTo(restScale_);
+  }
+  PassOn(*this, UiEventKind::PointerUp, data);
+}
+
+void ButtonVisuals::OnBeginDrag(PointerEventData& data) { PassOn(*this, UiEventKind::BeginDrag, data); }
+
+void ButtonVisuals::OnDrag(PointerEventData& data) {
+  if (data.delta.Magnitude() > 0) {
+    dragging_ = true;
+    SetButtonInteractable(false);
+  }
+  PassOn(*this, UiEventKind::Drag, data);
+}
+
+void ButtonVisuals::OnEndDrag(PointerEventData& data) {
+  SetButtonInteractable(true);
+  PassOn(*this, UiEventKind::EndDrag, data);
+}
+
+void ButtonVisuals::ScaleTo(Vector3 scale) {
+  scaleTween_.Kill();
+  scaleTween_ = Tweens::Scale(GetTransform(), scale, animationDuration).SetEase(Ease::OutSine);
+}
+
+void ButtonVisuals::SetButtonInteractable(bool value) {
+  if (auto* button = GetComponent<Button>()) button->interactable = value;
+}
+
+
+}  // namespace tuvari

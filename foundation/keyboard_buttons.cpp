@@ -1,0 +1,60 @@
+#include "foundation/keyboard_buttons.h"
+
+#include <cctype>
+
+#include "engine/platform/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+
+namespace tuvari {
+namespace {
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Where the last character of UTF-8 text starts (continuation bytes are 10xxxxxx).
+size_t LastCharacterStart(const std::string& text) {
+  size_t at = text.size() - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+
+}  // namespace
+
+void KeyboardButtons::Awake() {
+  for (const Handle<Button>& key : btns) {
+    if (Button* button = key.Get()) button->onClick.AddListener([this, key] { OnKeyPressed(key); }, this);
+  }
+}
+
+void KeyboardButtons::OnKeyPressed(const Handle<Button>& key) {
+  if (!tmpInputField || !key) {
+    Log::Warning("KeyboardButtons: input field or key is not assigned.");
+    return;
+  }
+  Append(UpperCase(key->GetGameObject().GetName()));
+}
+
+void KeyboardButtons::OnBackspace() {
+  InputField* field = tmpInputField.Get();
+  if (!field || field->GetText().empty()) return;
+  std::string text = field->GetText();
+  text.erase(LastCharacterStart(text));
+  field->SetText(std::move(text));
+}
+
+void KeyboardButtons::OnSpace() { Append(" "); }
+
+void KeyboardButtons::AddCharacter(const std::string& text) { Append(text); }
+
+void KeyboardButtons::OnSearch() {
+  if (GameObject* keyboard = _Keyboard.Get()) keyboard->SetActive(false);
+}
+
+void KeyboardButtons::Append(const std::string& text) {
+  if (InputField* field = tmpInputField.Get()) field->SetText(field->GetText() + text);
+}
+
+}  // namespace tuvari
