@@ -6,6 +6,7 @@
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/menu_hooks.h"
 #include "gameplay/round_hooks.h"
+#include "meta/economy_hooks.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/home_hooks.h"
 #include "meta/home_page.h"
@@ -160,6 +161,8 @@ void MetaHooks::Reset() {
   GameModeController::Hooks::Reset();
   MenuHooks::Reset();
   HomeHooks::Reset();
+  EconomyHooks::Reset();
+  MetaServices::gemSpender = nullptr;
 }
 
 }  // namespace tuvari

@@ -8,6 +8,19 @@
 #include "services/telegram_share.h"
 
 namespace tuvari {
+namespace {
+
+void LogEventWithParams(const std::string& name, const AnalyticsParams& params) {
+  FirebaseManager* analytics = FirebaseManager::Instance();
+  if (!analytics) return;
+  try {
+    analytics->LogEventParams(name, params);
+  } catch (const std::exception&) {
+    // Analytics never stops a screen.
+  }
+}
+
+}  // namespace
 
 void MetaServices::SendMetadata() {
   if (ApiManager* api = ApiManager::Instance()) api->SendMetadata().Forget();
@@ -28,13 +41,11 @@ void MetaServices::LogEvent(const std::string& name) {
 }
 
 void MetaServices::LogEvent(const std::string& name, const std::string& key, const std::string& value) {
-  FirebaseManager* analytics = FirebaseManager::Instance();
-  if (!analytics) return;
-  try {
-    analytics->LogEventParams(name, AnalyticsParams{{key, value}});
-  } catch (const std::exception&) {
-    // Analytics never stops a screen.
-  }
+  LogEventWithParams(name, AnalyticsParams{{key, value}});
+}
+
+void MetaServices::LogEvent(const std::string& name, const std::string& key, long long value) {
+  LogEventWithParams(name, AnalyticsParams{{key, value}});
 }
 
 void MetaServices::Share(std::function<void()> onShared) {
@@ -44,6 +55,13 @@ void MetaServices::Share(std::function<void()> onShared) {
     return;
   }
   share->Share(std::move(onShared));
+}
+
+Task<bool> MetaServices::SpendGems(const std::string& item) {
+  if (gemSpender) return gemSpender(item);
+  if (ApiManager* api = ApiManager::Instance()) return api->SpendGems(item);
+  Log::Warning("MetaServices: no backend client to spend gems with");
+  return Task<bool>::FromResult(false);
 }
 
 }  // namespace tuvari

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/task.h"
+
 namespace tuvari {
 
 // The backend, analytics and share calls of the meta screens, in the one
@@ -16,8 +18,15 @@ struct MetaServices {
   // FirebaseManager::LogEvent / LogEventParams with one text parameter.
   static void LogEvent(const std::string& name);
   static void LogEvent(const std::string& name, const std::string& key, const std::string& value);
+  // The same with one number parameter.
+  static void LogEvent(const std::string& name, const std::string& key, long long value);
   // TelegramShare::Share with a completion: the callback runs once the share is done.
   static void Share(std::function<void()> onShared);
+  // ApiManager::SpendGems on a priced item ("economy_item." + name): true
+  // once spent; false while there is no backend client.
+  static Task<bool> SpendGems(const std::string& item);
+  // Answers SpendGems in place of the backend client when set (a scripted backend).
+  static inline std::function<Task<bool>(const std::string&)> gemSpender;
 };
 
 }  // namespace tuvari

@@ -43,6 +43,7 @@ class UIController : public Component {
   Handle<Text> _GenericPopupDescription;
   Handle<GameObject> _OrientationWrong;
   Handle<GameObject> _Airdrop;
+  Handle<GameObject> _OfflineEarnings;  // the offline-earnings popup; no operation opens it
   Handle<Text> _FeatherText;
   Handle<GameObject> _wheelWindow;
   Handle<EggRewardWindow> _eggRewardWindow;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "meta/offline_earnings_manager.h"
 #include "scenes/scene_layout.h"
 
 namespace tuvari {
@@ -32,6 +33,7 @@ void BuildHomeScene(Engine& engine) {
 
   Place(engine, "Cloud", "cloud", {-2.5f, 14, 0}, -10);
   Place(engine, "Cloud Small", "cloud", {2.8f, 11, 0}, -10).GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+  engine.CreateObject("OfflineEarningsManager")->AddComponent<OfflineEarningsManager>();
 }
 
 }  // namespace tuvari

@@ -109,6 +109,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   TabScreen(engine, "NestScreen", "NEST", home);
   TabScreen(engine, "ShopScreen", "SHOP", home);
   HomeScreen(engine, home, ui, *page, out);
+  BuildUpgrades(engine, home);
   TabScreen(engine, "EarnScreen", "EARN", home);
   TabScreen(engine, "InviteScreen", "INVITE", home);
   QuestMapScreen(engine, uiParent);

@@ -24,6 +24,7 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   InterfaceParts::LockEarnTab(engine, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);
+  InterfaceParts::BuildOfflineEarnings(engine, uiParent, ui);
   InterfaceParts::BuildNotices(engine, uiParent, ui);
   return out;
 }

@@ -38,6 +38,10 @@ void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonN
 void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui);
 // The earn tab's lock and badge, once the tab bar exists.
 void LockEarnTab(Engine& engine, UIController& ui);
+// The upgrade ladder over the home screen, with its open button there.
+void BuildUpgrades(Engine& engine, GameObject& home);
+// The offline-earnings popup (no operation opens it).
+void BuildOfflineEarnings(Engine& engine, GameObject& uiParent, UIController& ui);
 }  // namespace InterfaceParts
 
 }  // namespace tuvari

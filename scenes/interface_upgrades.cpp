@@ -1,0 +1,111 @@
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/authored_upgrades.h"
+#include "meta/panel.h"
+#include "meta/upgrade_manager.h"
+#include "scenes/persistent_interface.h"
+#include "scenes/ui_kit.h"
+
+namespace tuvari::InterfaceParts {
+namespace {
+
+using namespace UiKit;
+using ChildType = UpgradeManager::ButtonChildType;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kButtonSize{340, 180};
+constexpr float kSectionSpacing = 300;
+constexpr float kFirstSectionY = 450;
+
+// The button sprite and the label child's starting text per child type.
+struct ChildLook {
+  const char* sprite;
+  const char* label;
+};
+constexpr ChildLook kChildLooks[] = {
+    {"button", "UPGRADE"},        {"button_off", "WATCH AD"}, {"button_on", "<sprite=1> GEMS"},
+    {"button", "<sprite=6> SHARE"}, {"button", ""},           {"button", ""},
+    {"button", ""},               {"button", ""},             {"button", ""},
+};
+
+// A label child: the text over the whole button, with the lock icon at its left.
+void LabelChild(Engine& engine, GameObject& button, const char* name, const char* text) {
+  GameObject& child = Fill(engine, name, &button);
+  Text& label = AddLabel(engine, "Text", &child, text, 40, kCentre, {0, 0}, {0, 0});
+  auto* rect = label.GetGameObject().GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetOffsetMin({20.445f, 0});
+  rect->SetOffsetMax({-20.445f, 0});
+  label.SetColor(Color::White());
+  GameObject& lock = Hidden(Node(engine, "Lock", &child, {0, 0.5f}, {60, 0}, {70, 70}));
+  AddImage(lock, "icon_lock").type = Image::Type::Simple;
+}
+
+Button& UpgradeButton(Engine& engine, GameObject& section, int index) {
+  GameObject& element =
+      Node(engine, "UpgradeStep" + std::to_string(index), &section, kCentre, {280, 0}, kButtonSize);
+  AddImage(element, "button");
+  auto* button = element.AddComponent<Button>();
+  static constexpr const char* kChildNames[] = {"TextOnly", "Ad", "Gem", "Share", "Egg", "Pipes", "Die", "Rank", "Task"};
+  for (int child = 0; child <= static_cast<int>(ChildType::Task); ++child)
+    LabelChild(engine, element, kChildNames[child], kChildLooks[child].label);
+  return *button;
+}
+
+void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int index) {
+  const auto i = static_cast<size_t>(index);
+  GameObject& section = Node(engine, "Section" + std::to_string(index), &screen, kCentre,
+                             {0, kFirstSectionY - kSectionSpacing * static_cast<float>(index)}, {960, 260});
+  AddImage(section, "panel");
+  ladder._Sections[i] = section.GetComponent<RectTransform>();
+  GameObject& icon = Node(engine, "BirdIcon", &section, kCentre, {-360, 0}, {180, 180});
+  ladder._BirdIcons[i] = &AddImage(icon, "bird");
+  ladder._BirdIcons[i]->type = Image::Type::Simple;
+  ladder._AmountText[i] = &AddLabel(engine, "Amount", &section, "", 44, kCentre, {-60, 0}, {380, 200});
+  ladder._Buttons[i] = &UpgradeButton(engine, section, index);
+  GameObject& check = Hidden(Node(engine, "Check", &section, kCentre, {280, 0}, {140, 140}));
+  AddImage(check, "icon_check").type = Image::Type::Simple;
+  ladder._Checks[i] = &check;
+  ladder._Previous[i] = &Hidden(Node(engine, "Previous", &section, kCentre, {280, 130}, {120, 40}));
+}
+
+void CloseButton(Engine& engine, GameObject& screen) {
+  Handle<GameObject> panel(&screen);
+  AddButton(engine, "UpgradeCloseButton", &screen, "icon_close", "", {1, 1}, {-100, -300}, {120, 120})
+      .onClick.AddListener([panel] { SetPanel(panel, false); });
+}
+
+}  // namespace
+
+void BuildUpgrades(Engine& engine, GameObject& home) {
+  Transform* found = home.GetTransform().Find("HomeScreen");
+  GameObject& homeScreen = found ? found->GetGameObject() : home;
+  Button& open = AddButton(engine, "UpgradeButton", &homeScreen, "button", "UPGRADE", kCentre, {0, 30}, {420, 140});
+  // Over the rest of the home screen, so changing tabs hides it with the screen.
+  GameObject& screen = Hidden(Fill(engine, "UpgradeScreen", &homeScreen));
+  Handle<GameObject> panel(&screen);
+  open.onClick.AddListener([panel] { SetPanel(panel, true); });
+  AddImage(screen, "", Color{0.98f, 0.93f, 0.8f});
+  AddLabel(engine, "Title", &screen, "UPGRADE YOUR BIRD", 64, kTop, {-60, -300}, {760, 120});
+
+  auto* ladder = screen.AddComponent<UpgradeManager>();
+  ladder->_upgrades = AuthoredUpgradeLadder();
+  for (const ChildLook& look : kChildLooks) ladder->_ButtonSprs.push_back(SpriteLibrary::Get(look.sprite));
+  for (int i = 0; i < UpgradeManager::kPositions; ++i) Section(engine, screen, *ladder, i);
+  Text& soon = AddLabel(engine, "ComingSoon", &screen, "MORE UPGRADES\nCOMING SOON", 80, kCentre, {0, 0}, {900, 260});
+  ladder->_ComingSoon = &Hidden(soon.GetGameObject());
+  auto* sound = screen.AddComponent<AudioSource>();
+  sound->SetClipByName("upgrade");
+  sound->SetPlayOnAwake(false);
+  CloseButton(engine, screen);
+}
+
+}  // namespace tuvari::InterfaceParts
