@@ -2,6 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "player/enums.h"
+
 namespace tuvari {
 
 // The backend, analytics and share calls of the meta screens, in the one
@@ -18,6 +22,19 @@ struct MetaServices {
   static void LogEvent(const std::string& name, const std::string& key, const std::string& value);
   // TelegramShare::Share with a completion: the callback runs once the share is done.
   static void Share(std::function<void()> onShared);
+  // ApiManager::SendNotCoinEvent.
+  static void SendNotCoinEvent(Enums::GameTaskType task, const std::string& eventSlug);
+  // ApiManager::SpendGems on an item key ("economy_item." + the item name); false without a backend client.
+  static Task<bool> SpendGems(std::string itemKey);
 };
+
+// How a screen spends gems (MetaServices::SpendGems unless a test replaces it).
+using GemSpender = std::function<Task<bool>(std::string itemKey)>;
+
+// Spends on the item key and hands the answer to `then` once it comes (at once when
+// it already has), unless `owner` is gone by then. A spend that ends in an
+// error is logged and answers false.
+void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Object& owner,
+                   std::function<void(bool spent)> then);
 
 }  // namespace tuvari
