@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/handle.h"
 #include "engine/platform/log.h"
 #include "services/api_manager.h"
 #include "services/firebase_manager.h"
@@ -28,6 +29,20 @@ void MetaServices::SendMetadata() {
 
 void MetaServices::UpdateCoins() {
   if (ApiManager* api = ApiManager::Instance()) api->UpdateCoins().Forget();
+}
+
+void MetaServices::SendNotCoinEvent(Enums::GameTaskType task, const std::string& eventSlug) {
+  if (ApiManager* api = ApiManager::Instance()) api->SendNotCoinEvent(task, eventSlug).Forget();
+}
+
+Task<bool> MetaServices::SpendGems(std::string itemKey) {
+  if (gemSpender) co_return co_await gemSpender(std::move(itemKey));
+  ApiManager* api = ApiManager::Instance();
+  if (!api) {
+    Log::Warning("MetaServices: no backend client to spend gems with");
+    co_return false;
+  }
+  co_return co_await api->SpendGems(std::move(itemKey));
 }
 
 void MetaServices::LogEvent(const std::string& name) {
@@ -57,11 +72,22 @@ void MetaServices::Share(std::function<void()> onShared) {
   share->Share(std::move(onShared));
 }
 
-Task<bool> MetaServices::SpendGems(const std::string& item) {
-  if (gemSpender) return gemSpender(item);
-  if (ApiManager* api = ApiManager::Instance()) return api->SpendGems(item);
-  Log::Warning("MetaServices: no backend client to spend gems with");
-  return Task<bool>::FromResult(false);
+void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Object& owner,
+                   std::function<void(bool spent)> then) {
+  Task<bool> answer = spend ? spend(itemKey) : Task<bool>::FromResult(false);
+  Handle<const Object> alive(&owner);
+  answer.OnCompleted([answer, alive, then = std::move(then)] {
+    if (!alive) return;
+    bool spent = false;
+    try {
+      spent = answer.GetResult();
+    } catch (const std::exception& error) {
+      Log::Error(std::string("Gem spending failed: ") + error.what());
+    } catch (...) {
+      Log::Error("Gem spending failed");
+    }
+    then(spent);
+  });
 }
 
 }  // namespace tuvari

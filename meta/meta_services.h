@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "player/enums.h"
 
 namespace tuvari {
 
@@ -22,11 +24,21 @@ struct MetaServices {
   static void LogEvent(const std::string& name, const std::string& key, long long value);
   // TelegramShare::Share with a completion: the callback runs once the share is done.
   static void Share(std::function<void()> onShared);
-  // ApiManager::SpendGems on a priced item ("economy_item." + name): true
-  // once spent; false while there is no backend client.
-  static Task<bool> SpendGems(const std::string& item);
+  // ApiManager::SendNotCoinEvent.
+  static void SendNotCoinEvent(Enums::GameTaskType task, const std::string& eventSlug);
+  // ApiManager::SpendGems on an item key ("economy_item." + the item name); false without a backend client.
+  static Task<bool> SpendGems(std::string itemKey);
   // Answers SpendGems in place of the backend client when set (a scripted backend).
-  static inline std::function<Task<bool>(const std::string&)> gemSpender;
+  static inline std::function<Task<bool>(std::string)> gemSpender;
 };
+
+// How a screen spends gems (MetaServices::SpendGems unless a test replaces it).
+using GemSpender = std::function<Task<bool>(std::string itemKey)>;
+
+// Spends on the item key and hands the answer to `then` once it comes (at once when
+// it already has), unless `owner` is gone by then. A spend that ends in an
+// error is logged and answers false.
+void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Object& owner,
+                   std::function<void(bool spent)> then);
 
 }  // namespace tuvari

@@ -1,11 +1,10 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "meta/egg_reward_window.h"
 #include "meta/panel.h"
 #include "meta/shutdown_message.h"
-#include "meta/streak_screen.h"
 #include "meta/ui_controller.h"
+#include "scenes/interface_eggs.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 #include "services/device_active.h"
@@ -77,15 +76,8 @@ void ShareReward(Engine& engine, GameObject& uiParent, UIController& ui) {
 }
 
 void Windows(Engine& engine, GameObject& uiParent, UIController& ui) {
-  GameObject& streak = TitledDialog(engine, "StreakEarning", uiParent, "YOUR EGG", {900, 900});
-  streak.GetParent()->AddComponent<StreakScreen>();
-  CloseButton(engine, "StreakCloseButton", streak);
-  ui._StreakEarning = streak.GetParent();
-
-  GameObject& wheel = TitledDialog(engine, "WheelWindow", uiParent, "SPIN THE WHEEL", {900, 900});
-  ui._wheelWindow = wheel.GetParent();
-  GameObject& eggs = TitledDialog(engine, "EggRewardWindow", uiParent, "PICK YOUR EGGS", {900, 1100});
-  ui._eggRewardWindow = eggs.GetParent()->AddComponent<EggRewardWindow>();
+  BuildStreakScreens(engine, uiParent, ui);
+  BuildEggRewardScreens(engine, uiParent, ui);
   GameObject& airdrop = TitledDialog(engine, "Airdrop", uiParent, "AIRDROP", {900, 700});
   CloseButton(engine, "AirdropCloseButton", airdrop);
   ui._Airdrop = airdrop.GetParent();

@@ -80,10 +80,11 @@ TEST_F(EggRewardControllerTest, ClosingTheWindowDropsItsRestartListener) {
   EggRewardController& c = Controller();
   EggRewardWindow* window = engine.CreateObject("EggWindow")->AddComponent<EggRewardWindow>();
   c.window = window;
+  const size_t before = window->OnHideAction.Count();  // the window's own do-nothing handler
   window->OnHideAction.Add(&c, &EggRewardController::RestartGame);
   MakeProfile();
   c.OnWindowClose();
-  EXPECT_TRUE(window->OnHideAction.IsEmpty());
+  EXPECT_EQ(window->OnHideAction.Count(), before);
   EXPECT_TRUE(Logged("no scene loader")) << "the restart asks the service root's loader";
 }
 
