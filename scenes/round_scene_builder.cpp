@@ -102,9 +102,13 @@ void RoundSceneBuilder::MakeController() {
 
 void RoundSceneBuilder::MakePool() {
   pool_ = engine_.CreateObject("ObjectPooling")->AddComponent<ObjectPooling>();
-  pool_->_PrefabsToPool = {RoundTemplates::PipePair(theme_.IsClassic(), theme_.pipes),
-                           RoundTemplates::GroundTile(theme_.ground, groundSpawner_)};
+  const PipeStyle style = theme_.IsClassic() ? PipeStyle::Classic : PipeStyle::Quest;
+  pool_->_PrefabsToPool = {RoundTemplates::PipePair(style, theme_.pipes), GroundTemplate()};
   pool_->_AmountToCreate = {L::kPipePairsPooled, L::kGroundTilesPooled};
+}
+
+ObjectTemplate RoundSceneBuilder::GroundTemplate() const {
+  return RoundTemplates::GroundTile(theme_.ground, groundSpawner_);
 }
 
 void RoundSceneBuilder::MakeScore() {
@@ -121,7 +125,7 @@ void RoundSceneBuilder::MakeScore() {
 }
 
 void RoundSceneBuilder::MakeBackground() {
-  GameObject* bars = engine_.CreateObject("Bars");
+  GameObject* bars = bars_ = engine_.CreateObject("Bars");
   bars->GetTransform().SetPosition({0, L::kBarY, 0});
   auto* spawner = bars->AddComponent<BarSpawner>();
   for (int i = 0; i < L::kBarCount; ++i) {
@@ -147,7 +151,7 @@ void RoundSceneBuilder::MakePipes() {
   GameObject* parent = engine_.CreateObject("PipeParent");
   parent->GetTransform().SetPosition({L::kPipeParentX, 0, 0});
   GameObject* finish = engine_.CreateObject("FinishPipe");
-  RoundTemplates::BuildFinishPipe(*finish, theme_.IsClassic());
+  RoundTemplates::BuildFinishPipe(*finish, theme_.IsClassic() ? PipeStyle::Classic : PipeStyle::Quest);
   finish->SetActive(false);
   GameObject* object = engine_.CreateObject("PipeSpawner");
   PipeSpawnerBase* spawner = nullptr;
@@ -237,7 +241,8 @@ void RoundSceneBuilder::MakeCanvas() {
 }
 
 void RoundSceneBuilder::MakeWindAndHelmetHook() {
-  auto* wind = engine_.CreateObject("Wind")->AddComponent<WindSpawner>();
+  wind_ = engine_.CreateObject("Wind");
+  auto* wind = wind_->AddComponent<WindSpawner>();
   wind->spritePrefab = RoundTemplates::WindStreak();
   wind->helmet = helmetBadge_;
   wind->gameBird = bird_;

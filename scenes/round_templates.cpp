@@ -12,6 +12,7 @@
 #include "gameplay/ground_tile.h"
 #include "gameplay/og_pipes.h"
 #include "gameplay/original_pipes.h"
+#include "gameplay/rivals_pipes.h"
 #include "gameplay/tags.h"
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
@@ -50,38 +51,47 @@ GameObject& AddOpeningTrigger(GameObject& root, const char* name, const char* ta
   return zone;
 }
 
-void AddFeather(GameObject& root, Original::Pipes& pair) {
+GameObject& AddFeather(GameObject& root) {
   GameObject& feather = *root.GetEngine().CreateObject("Feather", &root);
   SceneParts::AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
   AddBox(feather, {1, 1.6f}, {0, 0}, true);
   feather.AddComponent<GameFeather>();
   feather.SetActive(false);
-  pair._Feather = &feather;
+  return feather;
 }
 
-PipePair& AddPairComponent(GameObject& root, bool classic) {
-  if (classic) return *root.AddComponent<OGPipes>();
+PipePair& AddPairComponent(GameObject& root, PipeStyle style) {
+  switch (style) {
+    case PipeStyle::Classic: return *root.AddComponent<OGPipes>();
+    case PipeStyle::Quest: return *root.AddComponent<Original::Pipes>();
+    case PipeStyle::Rivals: return *root.AddComponent<Rivals::Pipes>();
+  }
   return *root.AddComponent<Original::Pipes>();
 }
 
-void BuildPair(GameObject& root, bool classic, Color tint, const char* topSprite, const char* bottomSprite) {
-  PipePair& pair = AddPairComponent(root, classic);
+void BuildPair(GameObject& root, PipeStyle style, Color tint, const char* topSprite, const char* bottomSprite) {
+  PipePair& pair = AddPairComponent(root, style);
   AddHalf(root, "PipeTop", topSprite, 1, tint, pair, true);
   AddHalf(root, "PipeBottom", bottomSprite, -1, tint, pair, false);
 }
 
+void AddPickup(GameObject& root) {
+  if (auto* quest = root.GetComponent<Original::Pipes>()) quest->_Feather = &AddFeather(root);
+  if (auto* race = root.GetComponent<Rivals::Pipes>()) race->_Feather = &AddFeather(root);
+}
+
 }  // namespace
 
-ObjectTemplate RoundTemplates::PipePair(bool classic, Color tint) {
-  return ObjectTemplate{kPipes, [classic, tint](GameObject& root) {
-                          BuildPair(root, classic, tint, "pipe_top", "pipe_bottom");
+ObjectTemplate RoundTemplates::PipePair(PipeStyle style, Color tint, const char* name) {
+  return ObjectTemplate{name, [style, tint](GameObject& root) {
+                          BuildPair(root, style, tint, "pipe_top", "pipe_bottom");
                           AddOpeningTrigger(root, "ScoreZone", Tags::Score);
-                          if (!classic) AddFeather(root, *root.GetComponent<Original::Pipes>());
+                          AddPickup(root);
                         }};
 }
 
-void RoundTemplates::BuildFinishPipe(GameObject& root, bool classic) {
-  BuildPair(root, classic, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
+void RoundTemplates::BuildFinishPipe(GameObject& root, PipeStyle style) {
+  BuildPair(root, style, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
   GameObject& line = AddOpeningTrigger(root, "FinishLine", Tags::Finish);
   SceneParts::AddSprite(line, "finish_line", SceneLayout::kPipeOrder - 1);
 }
