@@ -5,7 +5,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/draw/offscreen_capture.h"
 #include "engine/draw/ui_text_spans.h"
@@ -20,6 +19,7 @@
 #include "engine/frontend/window_runner.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "scenes/build_order.h"
 
 namespace tuvari {
 namespace {
@@ -66,7 +66,7 @@ int RunGame(const LaunchOptions& options) {
   AddStandardSystems(engine, MakeAudioBackend(window));
   if (!options.scriptFile.empty())
     engine.AddSystem<ScriptPlayer>(engine, std::move(script)).SetUiTarget(std::make_unique<UiEventTarget>(engine));
-  RegisterDemoScene(engine);
+  BuildOrder::Register(engine);
   engine.Scenes().LoadScene(0);
 
   int code = 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game in a real window under Xvfb, draws for a moment, feeds it a
-# tap, a key, a focus change and a button click, and closes it from a session
-# script; fails unless the run ends cleanly with its summary and leaves a
-# screenshot of the window's size.
+# Starts the game in a real window under Xvfb, waits for the home screen, feeds
+# it a tap, a key, a focus change and the play button, and closes it from a
+# session script; fails unless the run ends cleanly in the classic scene with
+# its summary, the profile saved, and a screenshot of the window's size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work="$(mktemp -d)"
@@ -12,8 +12,8 @@ cat > "$work/script" <<'SCRIPT'
 0.4 key space
 0.5 focus lost
 0.6 focus gained
-0.8 click PlayButton
-1.2 quit
+4.5 click PlayButton
+6 quit
 SCRIPT
 out="$(xvfb-run -a -s "-screen 0 720x1280x24" build/app/tuvari --size 450x800 --seconds 20 \
   --data-dir "$work/data" --script "$work/script" --screenshot "$work/shot.png" 2>"$work/err")" || {
@@ -22,9 +22,8 @@ out="$(xvfb-run -a -s "-screen 0 720x1280x24" build/app/tuvari --size 450x800 --
   exit 1
 }
 echo "$out" | tail -n 3
-echo "$out" | grep -q '^window: scene=' || { echo "window smoke run did not finish in a window" >&2; exit 1; }
-grep -q '^Focus lost' "$work/err" || { echo "window smoke run lost the scripted focus change" >&2; exit 1; }
-grep -q '^Play pressed' "$work/err" || { echo "window smoke run lost the scripted click" >&2; exit 1; }
+echo "$out" | grep -q '^window: scene=Trophy ' || { cat "$work/err" >&2; echo "window smoke run did not reach the classic scene" >&2; exit 1; }
+grep -q 'PlayerProfile' "$work/data/prefs.json" || { echo "window smoke run saved no profile" >&2; exit 1; }
 # PNG signature, then the IHDR width and height (big-endian) at bytes 16..23.
 header="$(od -An -tx1 -N24 "$work/shot.png" | tr -d ' \n')"
 [ "${header:0:16}" = "89504e470d0a1a0a" ] || { echo "window screenshot is not a PNG" >&2; exit 1; }

@@ -27,8 +27,8 @@ TEST(GameAppTest, AHeadlessRunWithAScreenshotWritesTheLastFrameAtTheWindowSize) 
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(RunGame(options), 0);
   const std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Demo scene started"), std::string::npos);
-  EXPECT_NE(out.find("headless: scene=Demo frames=60 seconds=1.000"), std::string::npos);
+  EXPECT_NE(out.find("Need to create user"), std::string::npos);
+  EXPECT_NE(out.find("headless: scene=Startup frames=60 seconds=1.000"), std::string::npos);
   const PixelImage shot = ReadImage(options.screenshotFile);
   ASSERT_EQ(shot.width, 270);
   ASSERT_EQ(shot.height, 480);

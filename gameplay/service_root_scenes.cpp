@@ -1,0 +1,22 @@
+#include "gameplay/service_root_scenes.h"
+
+#include <string>
+
+#include "engine/platform/log.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
+
+namespace tuvari {
+
+SceneLoader* ServiceRootSceneLoader(std::string_view caller) {
+  Context* context = Context::Instance.Get();
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
+  if (!loader) Log::Error(std::string(caller) + ": no scene loader on the service root");
+  return loader;
+}
+
+void LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller) {
+  if (SceneLoader* loader = ServiceRootSceneLoader(caller)) loader->LoadScene(sceneName, std::move(onLoaded));
+}
+
+}  // namespace tuvari

@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace tuvari {
+
+class SceneLoader;
+
+// The service root's scene loader, or null (with an error naming the caller) without one.
+SceneLoader* ServiceRootSceneLoader(std::string_view caller);
+// A scene change behind the clouds through that loader; nothing without one.
+void LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller);
+
+}  // namespace tuvari

@@ -1,0 +1,122 @@
+#include "meta/meta_hooks.h"
+
+#include "engine/platform/log.h"
+#include "foundation/service_root.h"
+#include "gameplay/game_mode_controller.h"
+#include "gameplay/round_hooks.h"
+#include "meta/egg_reward_controller.h"
+#include "meta/home_page.h"
+#include "meta/meta_services.h"
+#include "meta/panel.h"
+#include "meta/quest_map.h"
+#include "meta/rank_system.h"
+#include "meta/ui_controller.h"
+#include "player/player_hooks.h"
+#include "services/ads_manager.h"
+#include "services/device_active.h"
+#include "services/service_hooks.h"
+
+namespace tuvari {
+namespace {
+
+UIController* Switchboard() { return UIController::inst.Get(); }
+
+void InstallPlayerHooks() {
+  PlayerHooks::updateHelmetText = [] {
+    if (UIController* ui = Switchboard()) ui->UpdateHelmetText();
+  };
+}
+
+void InstallServiceHooks() {
+  ServiceHooks::hideProcessingPanel = [] {
+    if (UIController* ui = Switchboard()) SetPanel(ui->_Processing, false);
+  };
+  ServiceHooks::isDevicePromptActive = [] {
+    UIController* ui = Switchboard();
+    if (!ui || !ui->_DeviceActive) return false;
+    auto* prompt = ui->_DeviceActive->GetComponentInChildren<DeviceActive>(true);
+    return prompt ? prompt->GetGameObject().ActiveInHierarchy() : IsPanelShown(ui->_DeviceActive);
+  };
+  ServiceHooks::showShutdownNotice = [](const std::string& message) {
+    if (UIController* ui = Switchboard()) ui->ShowShutdownNotice(message);
+  };
+}
+
+void InstallRoundHooks() {
+  RoundHooks::promoteToNextRank = [] {
+    RankSystem* ranks = RankSystem::Instance();
+    if (!ranks) {
+      Log::Error("MetaHooks: no rank system to promote with");
+      return false;
+    }
+    return ranks->PromoteToNextRank();
+  };
+  RoundHooks::showRankUpScreen = [] {
+    if (UIController* ui = Switchboard()) SetPanel(ui->_RankUpScreen, true);
+  };
+  RoundHooks::showRewardWindow = [](bool isWin) {
+    Context* context = Context::Instance.Get();
+    if (EggRewardController* hand = context ? context->GetEggRewardController() : nullptr)
+      hand->ShowRewardWindow(isWin);
+    else
+      Log::Error("MetaHooks: no after-run controller on the service root");
+  };
+  RoundHooks::showTrophyEarnings = [] {
+    if (UIController* ui = Switchboard()) ui->EggEarnings(EggRewardType::Trophy);
+  };
+  RoundHooks::showAd = [] {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowAd();
+  };
+  RoundHooks::sendMetadata = [] { MetaServices::SendMetadata(); };
+  RoundHooks::equipHelmetEvent = []() -> Event<>* {
+    UIController* ui = Switchboard();
+    return ui ? &ui->EquipHelmet : nullptr;
+  };
+}
+
+// Once a game scene has loaded, the home screen and its bars make way for the round.
+void EnterGameScene() {
+  if (UIController* ui = Switchboard()) {
+    SetPanel(ui->_Home, false);
+    SetPanel(ui->_Navigation, false);
+    SetPanel(QuestMap::MapParent(), false);
+    SetPanel(ui->_Currencies, false);
+  }
+  if (HomePage* home = HomePage::Instance()) home->DestroyIdle();
+}
+
+void InstallLauncherHooks() {
+  GameModeController::Hooks::stopHomeMusic = [] {
+    if (HomePage* home = HomePage::Instance()) home->StopMusic();
+  };
+  GameModeController::Hooks::enterGameScene = EnterGameScene;
+  GameModeController::Hooks::backToMainMenu = [] {
+    if (UIController* ui = Switchboard()) ui->ReturnToMainMenu();
+  };
+}
+
+}  // namespace
+
+void MetaHooks::Install() {
+  InstallPlayerHooks();
+  InstallServiceHooks();
+  InstallRoundHooks();
+  InstallLauncherHooks();
+}
+
+void MetaHooks::Reset() {
+  PlayerHooks::updateHelmetText = nullptr;
+  ServiceHooks::hideProcessingPanel = nullptr;
+  ServiceHooks::isDevicePromptActive = nullptr;
+  ServiceHooks::showShutdownNotice = nullptr;
+  RoundHooks::promoteToNextRank = nullptr;
+  RoundHooks::showRankUpScreen = nullptr;
+  RoundHooks::showRewardWindow = nullptr;
+  RoundHooks::showTrophyEarnings = nullptr;
+  RoundHooks::showAd = nullptr;
+  RoundHooks::sendMetadata = nullptr;
+  RoundHooks::equipHelmetEvent = nullptr;
+  GameModeController::Hooks::Reset();
+}
+
+}  // namespace tuvari

@@ -1,0 +1,43 @@
+#include "meta/scene_changes.h"
+
+#include "engine/core/engine.h"
+#include "foundation/cloud_transition.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
+#include "gameplay/service_root_scenes.h"
+
+namespace tuvari {
+namespace {
+
+SceneLoader* Loader() { return ServiceRootSceneLoader("SceneChanges"); }
+
+}  // namespace
+
+void SceneChanges::Load(const std::string& sceneName, std::function<void()> onLoaded) {
+  if (SceneLoader* loader = Loader()) loader->LoadScene(sceneName, std::move(onLoaded));
+}
+
+void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
+  if (SceneLoader* loader = Loader()) loader->ReloadCurrentScene(std::move(onLoaded));
+}
+
+bool SceneChanges::InProgress() {
+  Context* context = Context::Instance.Get();
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;  // quietly: none means none under way
+  if (!loader) return false;
+  if (loader->IsLoading()) return true;
+  CloudTransition* overlay = loader->cloudTransition ? loader->cloudTransition.Get() : CloudTransition::Instance();
+  return overlay && overlay->GetGameObject().ActiveSelf();
+}
+
+int SceneChanges::ActiveBuildIndex() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->Scenes().GetActiveScene().GetBuildIndex() : -1;
+}
+
+std::string SceneChanges::ActiveSceneName() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->Scenes().GetActiveScene().GetName() : std::string();
+}
+
+}  // namespace tuvari

@@ -1,0 +1,37 @@
+#include "scenes/build_order.h"
+
+#include "engine/core/engine.h"
+#include "meta/show_gameplay.h"
+#include "scenes/game_scenes.h"
+#include "scenes/home_scene.h"
+#include "scenes/startup_scene.h"
+
+namespace tuvari {
+
+void BuildOrder::Register(Engine& engine) {
+  engine.Scenes().AddToBuild(kStartup, [](Engine& e) { BuildStartupScene(e); });
+  engine.Scenes().AddToBuild(kHome, [](Engine& e) { BuildHomeScene(e); });
+  for (std::string_view name : kGameSceneNames)
+    engine.Scenes().AddToBuild(std::string(name), [name](Engine& e) {
+      BuildGameScene(e, name);
+      AddInGameInterface(e);
+    });
+}
+
+void BuildOrder::Register(Engine& engine, const std::vector<GameScene>& gameScenes) {
+  engine.Scenes().AddToBuild(kStartup, [](Engine& e) { BuildStartupScene(e); });
+  engine.Scenes().AddToBuild(kHome, [](Engine& e) { BuildHomeScene(e); });
+  for (const GameScene& scene : gameScenes) {
+    auto build = scene.build;
+    engine.Scenes().AddToBuild(scene.name, [build](Engine& e) {
+      build(e);
+      AddInGameInterface(e);
+    });
+  }
+}
+
+void BuildOrder::AddInGameInterface(Engine& engine) {
+  engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>();
+}
+
+}  // namespace tuvari

@@ -1,0 +1,125 @@
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "gameplay/game_mode_controller.h"
+#include "meta/home_page.h"
+#include "meta/quest_map.h"
+#include "meta/share_helmets_text_options.h"
+#include "meta/ui_controller.h"
+#include "scenes/persistent_interface.h"
+#include "scenes/ui_kit.h"
+
+namespace tuvari::InterfaceParts {
+namespace {
+
+using namespace UiKit;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+
+// A tab's screen: an empty page with its title, shown by the tab bar.
+GameObject& TabScreen(Engine& engine, const char* name, const char* title, GameObject& home) {
+  GameObject& screen = Hidden(Fill(engine, name, &home));
+  AddLabel(engine, "Title", &screen, title, 72, kTop, {0, -330}, {900, 120});
+  return screen;
+}
+
+Slider& GodSlider(Engine& engine, GameObject& parent) {
+  GameObject& bar = Hidden(Node(engine, "GodSlider", &parent, kCentre, {0, -560}, {600, 40}));
+  AddImage(bar, "panel", Color{0.8f, 0.8f, 0.8f});
+  GameObject& fill = Fill(engine, "Fill", &bar);
+  AddImage(fill, "slider_fill");
+  auto* slider = bar.AddComponent<Slider>();
+  slider->fillRect = fill.GetComponent<RectTransform>();
+  slider->interactable = false;  // progress only: it never takes the press
+  return *slider;
+}
+
+void ShareHints(Engine& engine, GameObject& screen) {
+  GameObject& hints = Node(engine, "ShareHints", &screen, kBottom, {0, 420}, {900, 80});
+  auto* options = hints.AddComponent<ShareHelmetsTextOptions>();
+  Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, {900, 80});
+  Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, {900, 80});
+  options->nonShareObjects.push_back(&before.GetGameObject());
+  options->shareDoneObjects.push_back(&after.GetGameObject());
+}
+
+void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& page, PersistentInterface& out) {
+  GameObject& screen = Hidden(Fill(engine, "HomeScreen", &home));
+  AddLabel(engine, "Title", &screen, "TUVARI BIRD", 96, kTop, {0, -420}, {1000, 160});
+
+  GameObject& panel = Fill(engine, "PlayPanel", &screen);
+  auto* modes = panel.AddComponent<GameModeController>();
+  modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button", "PLAY", kCentre, {0, -380}, {520, 200});
+  modes->godSlider = &GodSlider(engine, panel);
+  page._gameModeController = modes;
+  out.gameModes = modes;
+
+  Button& quest = AddButton(engine, "QuestButton", &screen, "button", "QUEST", kCentre, {0, -170}, {420, 140});
+  quest.onClick.AddListener([] {
+    if (QuestMap* map = QuestMap::Instance()) map->QuestButtonClickedFromHome();
+  });
+  page._RoadMapBtn = &quest.GetGameObject();
+
+  Button& music = AddButton(engine, "MusicButton", &screen, "icon_music_on", "", {1, 1}, {-110, -330}, {140, 140});
+  Handle<UIController> switchboard(&ui);
+  music.onClick.AddListener([switchboard] {
+    if (switchboard) switchboard->musicPressed();
+  });
+  ui.musicImage = music.GetComponent<Image>();
+  ui.musicOn = SpriteLibrary::Get("icon_music_on");
+  ui.musicOff = SpriteLibrary::Get("icon_music_off");
+  ShareHints(engine, screen);
+}
+
+void Currencies(Engine& engine, GameObject& uiParent, UIController& ui) {
+  GameObject& bar = Hidden(Node(engine, "Currencies", &uiParent, kTop, {0, -100}, {1000, 140}));
+  AddImage(bar, "panel", Color{1, 1, 1, 0.9f});
+  ui._FeatherText = &AddLabel(engine, "FeatherText", &bar, "<sprite=0> 0", 56, {0.25f, 0.5f}, {0, 0}, {460, 120});
+  AddLabel(engine, "GemText", &bar, "<sprite=1> 0", 56, {0.75f, 0.5f}, {0, 0}, {460, 120});
+  ui._Currencies = &bar;
+}
+
+void QuestMapScreen(Engine& engine, GameObject& uiParent) {
+  GameObject& holder = Fill(engine, "QuestMap", &uiParent);
+  auto* map = holder.AddComponent<QuestMap>();
+  GameObject& root = Hidden(Fill(engine, "QuestMapRoot", &holder));
+  AddImage(root, "", Color{0.55f, 0.8f, 1.0f});
+  AddLabel(engine, "Title", &root, "QUEST MAP", 72, kTop, {0, -330}, {900, 120});
+  Button& play = AddButton(engine, "QuestPlayButton", &root, "button", "PLAY", kCentre, {0, -380}, {520, 200});
+  play.onClick.AddListener([] {
+    if (QuestMap* quest = QuestMap::Instance()) quest->QuestButtonClickedFromHome();
+  });
+  map->mapParent = &root;
+}
+
+}  // namespace
+
+void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, PersistentInterface& out) {
+  GameObject& home = Hidden(Fill(engine, "Home", &uiParent));
+  AddImage(home, "", Color{0.56f, 0.83f, 0.95f, 0.35f});
+  auto* page = home.AddComponent<HomePage>();
+  auto* music = home.AddComponent<AudioSource>();
+  music->SetClipByName("home_music");
+  music->SetLoop(true);
+  music->SetVolume(0);
+  page->_Music = music;
+  ui._Home = &home;
+  ui.homePage = page;
+
+  TabScreen(engine, "NestScreen", "NEST", home);
+  TabScreen(engine, "ShopScreen", "SHOP", home);
+  HomeScreen(engine, home, ui, *page, out);
+  TabScreen(engine, "EarnScreen", "EARN", home);
+  TabScreen(engine, "InviteScreen", "INVITE", home);
+  QuestMapScreen(engine, uiParent);
+  Currencies(engine, uiParent, ui);
+}
+
+}  // namespace tuvari::InterfaceParts

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/core/vector2.h"
+#include "engine/ui/ui_types.h"
+
+namespace tuvari {
+
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+
+// Small builders for the scenes' interface trees. Positions are anchored
+// positions in the canvas's reference units; `anchor` pins the element to a
+// point of its parent (0..1 on both axes).
+namespace UiKit {
+
+// A root canvas laid out for a 1080 x 1920 phone screen, drawn by sorting order.
+GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder);
+// An element pinned to a point of its parent.
+GameObject& Node(Engine& engine, std::string name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size);
+// An element filling its parent.
+GameObject& Fill(Engine& engine, std::string name, GameObject* parent);
+// An image on the element (a plain colour box when the sprite name is empty).
+Image& AddImage(GameObject& element, std::string_view sprite, Color color = Color::White());
+// A text element with the game's inline sprites (0 feather, 1 gem, 6 share, 7 small feather).
+Text& AddLabel(Engine& engine, std::string name, GameObject* parent, std::string text, float fontSize, Vector2 anchor,
+               Vector2 position, Vector2 size, Alignment alignment = Alignment::MiddleCenter);
+// A button with a sprite and an optional centred label.
+Button& AddButton(Engine& engine, std::string name, GameObject* parent, std::string_view sprite, std::string label,
+                  Vector2 anchor, Vector2 position, Vector2 size);
+// A full-screen dimmed panel with a centred card (the card is returned).
+GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2 cardSize);
+// An inactive element; it wakes the first time something shows it.
+GameObject& Hidden(GameObject& element);
+
+}  // namespace UiKit
+}  // namespace tuvari

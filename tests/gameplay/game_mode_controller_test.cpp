@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_event_system.h"
+#include "foundation/cloud_transition.h"
+#include "foundation/scene_loader.h"
+#include "foundation/service_root.h"
+#include "foundation/tween_move.h"
+#include "gameplay/arcade_controller.h"
+#include "gameplay/arcade_manager.h"
+#include "gameplay/game_mode_controller.h"
+#include "player/game_constants.h"
+
+namespace tuvari::test {
+namespace {
+
+// A start-up scene with the service root, its loader and a cloud overlay
+// that covers in 0.5 s, and a kept play panel; "Home", "Trophy" and "Forest" after it.
+class GameModeControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::InstallInMemory();
+    GameConstants::ResetToStartValues();
+    GameModeController::Hooks::Reset();
+    Log::ClearHistory();
+    events = &UiEventSystem::Install(engine);
+    engine.Scenes().AddToBuild("Startup", [this](Engine& e) { BuildStartup(e); });
+    for (const char* name : {"Home", "Trophy", "Forest", "Rivals"})
+      engine.Scenes().AddToBuild(name, [](Engine&) {});
+    engine.Scenes().sceneLoaded.Add([this](const Scene& s) { loads.push_back(s.GetName()); });
+    engine.Scenes().LoadScene(0);
+    engine.StepFrames(2);  // built at the end of the first frame, started in the second
+    loads.clear();
+    GameModeController::Hooks::enterGameScene = [this] { ++entered; };
+    GameModeController::Hooks::stopHomeMusic = [this] { ++musicStops; };
+  }
+  void TearDown() override { GameModeController::Hooks::Reset(); }
+
+  void BuildStartup(Engine& e) {
+    GameObject* root = e.CreateObject("ServiceRoot");
+    auto* context = root->AddComponent<Context>();
+    context->sceneLoader = root->AddComponent<SceneLoader>();
+    GameObject* canvas = e.CreateObject("Canvas");
+    canvas->AddComponent<KeepAcrossScenes>();
+    canvas->AddComponent<Canvas>();
+    GameObject& panel = CreateUiObject(e, "PlayPanel", canvas);
+    modes = panel.AddComponent<GameModeController>();
+    GameObject& play = CreateUiObject(e, "PlayButton", &panel);
+    play.AddComponent<Image>();
+    modes->_playButton = play.AddComponent<Button>();
+    GameObject& slider = CreateUiObject(e, "GodSlider", &panel);
+    modes->godSlider = slider.AddComponent<Slider>();
+    context->_gameModeController = modes;
+
+    GameObject& overlay = CreateUiObject(e, "Clouds", canvas);
+    auto* cloud = overlay.AddComponent<CloudTransition>();
+    GameObject& layer = CreateUiObject(e, "Layer", &overlay);
+    layer.GetComponent<RectTransform>()->SetAnchoredPosition({1000, 0});
+    auto* in = layer.AddComponent<TweenMove>();
+    in->_TargetComponent = layer.GetComponent<RectTransform>();
+    in->_Duration = 0.5f;
+    cloud->_In = in;
+    cloud->_self = overlay.GetComponent<RectTransform>();
+    cloud->_child = layer.GetComponent<RectTransform>();
+    context->sceneLoader->cloudTransition = cloud;
+  }
+  // Steps until the loader is idle and the overlay gone.
+  void Settle() {
+    for (int i = 0; i < 200 && (Context::Instance->GetSceneLoader()->IsLoading() || CloudTransition::Instance()->IsShown() ||
+                                CloudTransition::Instance()->GetGameObject().ActiveSelf());
+         ++i)
+      engine.Step();
+  }
+
+  void Press() { ASSERT_TRUE(events->PressNamed("PlayButton")); }
+  void Release() { ASSERT_TRUE(events->ReleaseNamed("PlayButton")); }
+  static int GodMode() { return PlayerPrefs::GetInt(GameModeController::kGodModeKey, -1); }
+  bool SliderShown() const { return modes->godSlider->GetGameObject().ActiveSelf(); }
+
+  Engine engine;
+  UiEventSystem* events = nullptr;
+  GameModeController* modes = nullptr;
+  std::vector<std::string> loads;
+  int entered = 0;
+  int musicStops = 0;
+};
+
+TEST_F(GameModeControllerTest, ATapStoresGodModeOffAndStartsTheClassicRoundAtOnce) {
+  EXPECT_FALSE(SliderShown());
+  Press();
+  EXPECT_TRUE(SliderShown());
+  Release();
+  EXPECT_EQ(GodMode(), 0);
+  EXPECT_EQ(musicStops, 1);
+  EXPECT_FALSE(modes->_playButton->interactable);
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_EQ(entered, 1);
+  EXPECT_FALSE(modes->IsStartPending());
+  EXPECT_TRUE(modes->_playButton->interactable) << "unlocked 0.1 s later";
+}
+
+TEST_F(GameModeControllerTest, AHoldPastTwoSecondsStoresGodModeAndStartsOneSecondAfterTheThreshold) {
+  Press();
+  engine.StepSeconds(1.9);
+  EXPECT_EQ(GodMode(), -1);
+  EXPECT_GT(modes->godSlider->GetValue(), 1.8f);
+  engine.StepSeconds(0.2);  // threshold passed
+  EXPECT_FALSE(modes->_isPressed);
+  Release();                // after the threshold: nothing more
+  engine.StepSeconds(0.85);
+  EXPECT_TRUE(loads.empty());
+  EXPECT_EQ(GodMode(), -1);
+  engine.StepSeconds(0.2);
+  EXPECT_EQ(GodMode(), 1);
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_TRUE(Log::History().size() > 0);
+}
+
+TEST_F(GameModeControllerTest, PressesWhileAStartIsPendingStartNothingMore) {
+  Press();
+  Release();
+  engine.Step();
+  Press();  // locked for 0.1 s: the button is not interactable
+  Release();
+  engine.StepSeconds(0.15);
+  // The lock is over, but the clouds still cover for the first start.
+  Press();
+  Release();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(musicStops, 1);
+}
+
+TEST_F(GameModeControllerTest, APressDuringTheWaitAfterAHoldIsIgnored) {
+  Press();
+  engine.StepSeconds(2.1);
+  Release();
+  Press();  // the timer is waiting its second
+  Release();
+  engine.StepSeconds(1.2);
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_EQ(GodMode(), 1);
+}
+
+TEST_F(GameModeControllerTest, TheQuestModeLoadsTheCurrentWorld) {
+  GameConstants::QuestMode::currentWorld = Enums::Theme::Forest;
+  modes->_lastSelectedGameMode = TGameMode::Quest;
+  modes->StartCoreGame();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Forest"});
+}
+
+TEST_F(GameModeControllerTest, BackToMainMenuLoadsHomeAndRunsItsHook) {
+  int back = 0;
+  GameModeController::Hooks::backToMainMenu = [&] { ++back; };
+  modes->BackToMainMenu();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Home"});
+  EXPECT_EQ(back, 1);
+}
+
+TEST_F(GameModeControllerTest, ShowingThePanelAgainResetsACutShortHold) {
+  Press();
+  modes->GetGameObject().SetActive(false);  // the home screen goes away mid-hold
+  modes->GetGameObject().SetActive(true);
+  EXPECT_FALSE(modes->_isPressed);
+  EXPECT_FALSE(SliderShown());
+  EXPECT_EQ(modes->_lastSelectedGameMode, TGameMode::Classic);
+  Press();
+  Release();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+}
+
+TEST_F(GameModeControllerTest, TheRivalsEntryLoadsItsSceneAndItsControllerMakesTheFirstMode) {
+  ArcadeManager* arcade = engine.CreateObject("Arcade")->AddComponent<ArcadeManager>();
+  EXPECT_EQ(ArcadeManager::Instance(), arcade);
+  arcade->LoadRivals();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Rivals"});
+
+  int made = 0;
+  auto* modes = engine.CreateObject("Modes")->AddComponent<ArcadeController>();
+  modes->_Modes = {ObjectTemplate{"Lobby", [&](GameObject&) { ++made; }}, ObjectTemplate{"Other", [&](GameObject&) { made += 10; }}};
+  modes->Set(1);
+  engine.Step();
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(engine.Find("Lobby"), nullptr);
+}
+
+}  // namespace
+}  // namespace tuvari::test

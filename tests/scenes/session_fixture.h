@@ -1,0 +1,166 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/ui_event_system.h"
+#include "foundation/object_pool.h"
+#include "engine/render/camera.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/instant_start.h"
+#include "gameplay/game_mode_controller.h"
+#include "gameplay/round_hooks.h"
+#include "gameplay/score_controller.h"
+#include "meta/meta_hooks.h"
+#include "meta/ui_controller.h"
+#include "player/app.h"
+#include "player/config.h"
+#include "player/game_constants.h"
+#include "player/player_hooks.h"
+#include "player/player_profile.h"
+#include "scenes/build_order.h"
+#include "services/advert_service.h"
+#include "services/analytics_service.h"
+#include "services/crash_reporter.h"
+#include "services/local_analytics_service.h"
+#include "services/service_hooks.h"
+
+namespace tuvari::test {
+
+// A classic or quest scene for sessions: a camera and the round controller
+// of the given type with its score, started when the scene starts. The test
+// ends the round itself.
+inline void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
+  GameObject* camera = engine.CreateObject("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  GameObject* round = engine.CreateObject("GameController");
+  round->AddComponent<GameController>()->_GameType = type;
+  round->AddComponent<ScoreController>();
+  round->AddComponent<InstantStart>()->instantStart = true;
+}
+
+// Every piece of process-wide state the game touches, back to a fresh start.
+inline void ResetGameState(Settings settings = Settings::Defaults()) {
+  PlayerPrefs::InstallInMemory();
+  Settings::Install(std::move(settings));
+  GameConstants::ResetToStartValues();
+  App::ResetStatics();
+  PlayerHooks::Reset();
+  ServerClock::Reset();
+  ServiceHooks::Reset();
+  RoundHooks::Reset();
+  MetaHooks::Reset();
+  GameController::ResetStatics();
+  ObjectPooling::OnCompletelyLoaded.Clear();
+  Config::_Speed = 7.95f;
+  CrashReporter::Reset();
+  AdvertService::Install(nullptr);
+  AnalyticsService::Install(nullptr);
+  Random::InitState(7);
+  Log::ClearHistory();
+}
+
+// A session from launch: the build order of the game with a classic scene
+// "Trophy" (index 2) and the first quest world "OG" (index 3) for rounds.
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() { ResetGameState(); }
+  ~SessionTest() override { ResetGameState(); }
+
+  // Installs analytics that remember events and answers these remote values (a JSON object).
+  void UseRemoteConfig(const std::string& overrides = "{}") {
+    auto service = std::make_unique<LocalAnalyticsService>();
+    service->recordEvents = true;
+    service->LoadOverrides(overrides);
+    analytics = service.get();
+    AnalyticsService::Install(std::move(service));
+  }
+  // Launches with the test round scenes, or with the game's own scenes.
+  void Launch(bool gameScenes = false) {
+    if (!analytics) UseRemoteConfig();
+    engine.SetScreenSize(540, 960);
+    events = &UiEventSystem::Install(engine);
+    if (gameScenes)
+      BuildOrder::Register(engine);
+    else
+      BuildOrder::Register(engine, {{"Trophy", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::RealOG); }},
+                                    {"OG", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::Original); }}});
+    engine.Scenes().sceneLoaded.Add([this](const Scene& s) {
+      loads.push_back(s.GetName());
+      loadTimes.push_back(engine.GetTime().gameTime);
+    });
+    engine.Scenes().LoadScene(0);
+    engine.StepFrames(2);
+    engine.SendApplicationFocus(true);
+  }
+  // Steps frame by frame until done() or the seconds run out; true when done.
+  bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+    const double end = engine.GetTime().realTime + seconds;
+    while (!done() && engine.GetTime().realTime < end) engine.Step();
+    return done();
+  }
+  bool ReachHome() {
+    return StepUntil([] {
+      UIController* ui = UIController::inst.Get();
+      return ui && ui->_Home && ui->_Home->ActiveInHierarchy();
+    });
+  }
+  // Steps until the scene is active and its load callback has run.
+  bool ReachScene(const std::string& name, double seconds = 10) {
+    return StepUntil([this, name] { return ActiveScene() == name; }, seconds) && Settle();
+  }
+  // Waits until the cloud overlay has gone after a scene change.
+  bool Settle() {
+    return StepUntil([this] { return !engine.Find("CloudTransition"); });
+  }
+  std::string ActiveScene() { return engine.Scenes().GetActiveScene().GetName(); }
+  UIController& Ui() { return *UIController::inst; }
+  static bool Shown(const Handle<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+  bool Click(const char* name) { return events->ClickNamed(name); }
+  bool Press(const char* name) { return events->PressNamed(name); }
+  bool Release(const char* name) { return events->ReleaseNamed(name); }
+  // A tap on the play button, then the frames until the round's scene is up.
+  bool PlayClassic() {
+    if (!Press("PlayButton") || !Release("PlayButton")) return false;
+    return ReachScene("Trophy");
+  }
+  void Die(int score) {
+    ScoreController::Instance()->SetScore(score);
+    GameController::inst->GameOver(Enums::DeathType::Fall, 1);
+  }
+  int Loaded(const std::string& name) const {
+    int n = 0;
+    for (const std::string& s : loads) n += s == name;
+    return n;
+  }
+  static bool Logged(const std::string& text) {
+    for (const LogMessage& line : Log::History())
+      if (line.message.find(text) != std::string::npos) return true;
+    return false;
+  }
+  bool EventLogged(const std::string& name, const std::string& key = "", const std::string& value = "") const {
+    for (const auto& e : analytics->events) {
+      if (e.name != name) continue;
+      if (key.empty()) return true;
+      auto it = e.params.find(key);
+      if (it != e.params.end() && std::get<std::string>(it->second) == value) return true;
+    }
+    return false;
+  }
+
+  Engine engine;
+  UiEventSystem* events = nullptr;
+  LocalAnalyticsService* analytics = nullptr;
+  std::vector<std::string> loads;
+  std::vector<double> loadTimes;
+};
+
+}  // namespace tuvari::test
