@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/object_pool.h"
 #include "gameplay/ai_setup.h"
@@ -29,41 +23,13 @@
 #include "scenes/round_templates.h"
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace tuvari {
 namespace {
 
 using L = SceneLayout;
 using R = RivalsLayout;
-
-GameObject& UiChild(Engine& engine, const char* name, GameObject& parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-  GameObject& object = CreateUiObject(engine, name, &parent);
-  auto* rect = object.GetComponent<RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object;
-}
-
-GameObject& Stretched(Engine& engine, const char* name, GameObject& parent) {
-  GameObject& object = CreateUiObject(engine, name, &parent);
-  auto* rect = object.GetComponent<RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return object;
-}
-
-GameObject& MakeUiCanvas(Engine& engine, const char* name, int order) {
-  GameObject* canvas = engine.CreateObject(name);
-  canvas->AddComponent<Canvas>()->sortingOrder = order;
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {L::kCanvasWidth, L::kCanvasHeight};
-  scaler->matchWidthOrHeight = 0.5f;
-  return *canvas;
-}
 
 }  // namespace
 
@@ -130,15 +96,8 @@ void RivalsSceneBuilder::MakePlayer() {
   body->SetGravityScale(Config::Player::_PlayerGravity);  // the race raises no OnPlay to set it
   bird->AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   auto* player = bird->AddComponent<Rivals::Player>();
-  for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
-  GameObject& confetti = SceneParts::Child(*bird, "Confetti", {0, 0, 0});
-  for (int i = 0; i < 6; ++i)
-    SceneParts::AddSprite(
-        SceneParts::Child(confetti, "Piece",
-                          {-1.5f + 0.6f * static_cast<float>(i), 1.2f + 0.3f * static_cast<float>(i % 2), 0}),
-        "confetti", L::kBirdOrder + 3);
-  confetti.SetActive(false);
-  player->_Confetti = &confetti;
+  player->_Clips = SceneParts::BirdClips();
+  player->_Confetti = &SceneParts::Confetti(*bird, L::kBirdOrder + 3);
   GameObject* rekt = engine_.CreateObject("Rekt");
   SceneParts::AddSprite(*rekt, "rekt", R::kRektOrder);
   rekt->SetActive(false);
@@ -148,9 +107,7 @@ void RivalsSceneBuilder::MakePlayer() {
 }
 
 void RivalsSceneBuilder::MakeRacePanels() {
-  GameObject& panel = Stretched(engine_, "AIPanel", *canvas_);
-  panel.SetActive(false);
-  race_->_AIPanel = &panel;
+  race_->_AIPanel = &UiKit::Hidden(UiKit::Fill(engine_, "AIPanel", canvas_));
 }
 
 void RivalsSceneBuilder::IgnoreFieldContacts() {
@@ -162,15 +119,15 @@ void RivalsSceneBuilder::IgnoreFieldContacts() {
 }
 
 void RivalsSceneBuilder::MakeLobby() {
-  GameObject& canvas = MakeUiCanvas(engine_, "LobbyCanvas", R::kLobbyCanvasOrder);
-  GameObject& lobby = Stretched(engine_, "Lobby", canvas);
-  lobby.AddComponent<Image>()->SetSpriteByName("panel");
+  GameObject& canvas = UiKit::ScaledCanvas(engine_, "LobbyCanvas", R::kLobbyCanvasOrder);
+  GameObject& lobby = UiKit::Fill(engine_, "Lobby", &canvas);
+  UiKit::AddImage(lobby, "", Color{0.1f, 0.14f, 0.24f, 0.92f});
   auto* setup = lobby.AddComponent<AISetup>();
   setup->birdPrefab = RivalsTemplates::LobbyBird();
 
-  GameObject& counter = UiChild(engine_, "Counter", lobby, {0.5f, 1}, {0, -120}, {300, 90});
+  GameObject& counter = UiKit::Node(engine_, "Counter", &lobby, {0.5f, 1}, {0, -240}, {600, 180});
   auto* row = counter.AddComponent<HorizontalLayoutGroup>();
-  row->spacing = 4;
+  row->spacing = 8;
   row->childAlignment = Alignment::MiddleCenter;
   row->childForceExpandWidth = false;
   row->childForceExpandHeight = false;
@@ -180,23 +137,17 @@ void RivalsSceneBuilder::MakeLobby() {
   for (int d = 0; d < 10; ++d) count->digitSprites[static_cast<size_t>(d)] = SpriteLibrary::Digit(d);
 
   // Start slots at the sides (0 and 1 on the right, their icons mirrored), landing spots in the middle.
-  const Vector2 slots[] = {{200, -380}, {200, -300}, {-200, -380}, {-200, -300}};
-  const Vector2 spots[] = {{-150, 60}, {-50, 120}, {50, 60}, {150, 120}};
+  const Vector2 slots[] = {{400, -760}, {400, -600}, {-400, -760}, {-400, -600}};
+  const Vector2 spots[] = {{-300, 120}, {-100, 240}, {100, 120}, {300, 240}};
   for (int i = 0; i < 4; ++i) {
-    const std::string slot = "Slot" + std::to_string(i);
-    const std::string spot = "Spot" + std::to_string(i);
-    setup->contentParent.emplace_back(&UiChild(engine_, slot.c_str(), lobby, {0.5f, 0.5f}, slots[i], {48, 36}));
-    setup->jumpTo.emplace_back(&UiChild(engine_, spot.c_str(), lobby, {0.5f, 0.5f}, spots[i], {48, 36}));
+    setup->contentParent.emplace_back(
+        &UiKit::Node(engine_, "Slot" + std::to_string(i), &lobby, {0.5f, 0.5f}, slots[i], {96, 72}));
+    setup->jumpTo.emplace_back(&UiKit::Node(engine_, "Spot" + std::to_string(i), &lobby, {0.5f, 0.5f}, spots[i], {96, 72}));
   }
-  GameObject& start = UiChild(engine_, "StartButton", lobby, {0.5f, 0}, {0, 200}, {220, 220});
-  start.AddComponent<Image>()->SetSpriteByName("button_play");
-  setup->Button = start.AddComponent<Button>();
-  GameObject& banner = UiChild(engine_, "TapToBegin", lobby, {0.5f, 0}, {0, 360}, {460, 60});
-  auto* text = banner.AddComponent<Text>();
-  text->SetText("Tap to begin");
-  text->alignment = Alignment::MiddleCenter;
-  banner.SetActive(false);
-  setup->TapToBegin = &banner;
+  setup->Button = &UiKit::AddButton(engine_, "StartButton", &lobby, "button_play", "", {0.5f, 0}, {0, 400}, {440, 440});
+  Text& banner = UiKit::AddLabel(engine_, "TapToBegin", &lobby, "Tap to begin", 64, {0.5f, 0}, {0, 720}, {920, 120});
+  banner.SetColor(Color::White());
+  setup->TapToBegin = &UiKit::Hidden(banner.GetGameObject());
 }
 
 void RivalsSceneBuilder::StartWithRace(GameObject& object) {

@@ -32,14 +32,6 @@ constexpr Vector3 kBusBodyCenter{-12, 1, 0};
 constexpr Vector3 kBusBodyScale{2.2f, 1.4f, 1};
 constexpr Vector2 kBusBox{30.8f, 7};
 
-BoxCollider2D& AddBox(GameObject& object, Vector2 size, Vector2 offset, bool trigger) {
-  auto* box = object.AddComponent<BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  box->SetIsTrigger(trigger);
-  return *box;
-}
-
 std::vector<SpriteRef> Frames(std::initializer_list<const char*> names) {
   std::vector<SpriteRef> frames;
   for (const char* name : names) frames.push_back(SpriteLibrary::Get(name));
@@ -63,7 +55,7 @@ void BuildComputerBird(GameObject& root, const char* colour) {
   body->SetBodyType(RigidbodyType2D::Kinematic);  // rides the bus until its release
   body->SetMass(1);
   body->SetFixedRotation(true);
-  AddBox(root, kBirdBox, {0, 0}, false);
+  SceneParts::AddBox(root, kBirdBox, {0, 0}, false);
   // Their sorting orders come from the bird when it wakes.
   SceneParts::AddSprite(SceneParts::Child(root, "Body", {0, 0, 0}), colour, 0);
   SceneParts::AddSprite(SceneParts::Child(root, "Wing", {-0.2f, 0, 0}), "bird_wing_1", 0);
@@ -79,8 +71,8 @@ void BuildBus(GameObject& root) {
   body->SetFixedRotation(true);
   auto* bus = root.AddComponent<BusMovement>();
   const Vector2 offset{kBusBodyCenter.x, kBusBodyCenter.y};
-  bus->colliders.emplace_back(&AddBox(root, kBusBox, offset, true));
-  BoxCollider2D& wreck = AddBox(root, kBusBox, offset, false);
+  bus->colliders.emplace_back(&SceneParts::AddBox(root, kBusBox, offset, true));
+  BoxCollider2D& wreck = SceneParts::AddBox(root, kBusBox, offset, false);
   wreck.SetEnabled(false);
   bus->colliders.emplace_back(&wreck);
   GameObject& look = SceneParts::Child(root, "Body", kBusBodyCenter);
@@ -118,7 +110,7 @@ std::vector<ObjectTemplate> RivalsTemplates::PlayerSkins() {
 
 ObjectTemplate RivalsTemplates::LobbyBird() {
   return ObjectTemplate{"LobbyBird", [](GameObject& root) {
-                          root.AddComponent<RectTransform>()->SetSizeDelta({48, 36});
+                          root.AddComponent<RectTransform>()->SetSizeDelta({96, 72});
                           root.AddComponent<Image>()->SetSpriteByName("bird_icon");
                         }};
 }

@@ -187,7 +187,7 @@ void RoundSceneBuilder::MakeBird() {
   body->SetFixedRotation(true);
   bird->AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   auto* player = bird->AddComponent<Original::Player>();
-  for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
+  player->_Clips = SceneParts::BirdClips();
   GameObject& wing = SceneParts::Child(*bird, "Wing", {-0.2f, 0, 0});
   SceneParts::AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
   auto* wings = wing.AddComponent<SpriteAnimation>();
@@ -204,14 +204,7 @@ void RoundSceneBuilder::MakeBird() {
   SceneParts::AddSprite(flash, "flash", L::kBirdOrder + 3, Color::White().WithAlpha(0.8f));
   flash.SetActive(false);
   player->_Flash = &flash;
-  GameObject& confetti = SceneParts::Child(*bird, "Confetti", {0, 0, 0});
-  for (int i = 0; i < 6; ++i)
-    SceneParts::AddSprite(
-        SceneParts::Child(confetti, "Piece",
-                          {-1.5f + 0.6f * static_cast<float>(i), 1.2f + 0.3f * static_cast<float>(i % 2), 0}),
-        "confetti", L::kBirdOrder + 3);
-  confetti.SetActive(false);
-  player->_Confetti = &confetti;
+  player->_Confetti = &SceneParts::Confetti(*bird, L::kBirdOrder + 3);
   bird->AddComponent<PlayerDeaths>()->_Flash = &flash;
   bird->AddComponent<fallspeed>();
   controller_->_Player = bird;

@@ -24,21 +24,13 @@ constexpr float kPipeLength = 24;
 constexpr float kPipeColliderWidth = 2.6f;
 constexpr float kOpeningZoneHeight = 12;  // inside the narrowest opening
 
-BoxCollider2D& AddBox(GameObject& object, Vector2 size, Vector2 offset, bool trigger) {
-  auto* box = object.AddComponent<BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  box->SetIsTrigger(trigger);
-  return *box;
-}
-
 // A half reaching up (top) or down (bottom) from the opening edge.
 GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, float direction, Color tint, PipePair& pair,
                     bool top) {
   GameObject& half = *root.GetEngine().CreateObject(name, &root);
   half.SetTag(Tags::Pipe);
   SpriteRenderer& renderer = SceneParts::AddSprite(half, sprite, SceneLayout::kPipeOrder, tint);
-  AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
+  SceneParts::AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
   (top ? pair._TopPipeImg : pair._BottomPipeImg).emplace_back(&renderer);
   (top ? pair._PipeTop : pair._PipeBottom) = &half;
   return half;
@@ -47,14 +39,14 @@ GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, floa
 GameObject& AddOpeningTrigger(GameObject& root, const char* name, const char* tag) {
   GameObject& zone = *root.GetEngine().CreateObject(name, &root);
   zone.SetTag(tag);
-  AddBox(zone, {0.5f, kOpeningZoneHeight}, {0, 0}, true);
+  SceneParts::AddBox(zone, {0.5f, kOpeningZoneHeight}, {0, 0}, true);
   return zone;
 }
 
 GameObject& AddFeather(GameObject& root) {
   GameObject& feather = *root.GetEngine().CreateObject("Feather", &root);
   SceneParts::AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
-  AddBox(feather, {1, 1.6f}, {0, 0}, true);
+  SceneParts::AddBox(feather, {1, 1.6f}, {0, 0}, true);
   feather.AddComponent<GameFeather>();
   feather.SetActive(false);
   return feather;
@@ -104,7 +96,7 @@ ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<Bac
                               ->GetTransform()
                               .SetLocalPosition({SceneLayout::kGroundWidth / 2, 0, 0});
                           SceneParts::AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
-                          AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
+                          SceneParts::AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
                           auto* floor = root.AddComponent<Floor>();
                           floor->_Offset = -SceneLayout::kGroundWidth / 2;  // recycle once the right end is past
                           floor->_Spawner = *spawner;

@@ -13,13 +13,6 @@
 namespace tuvari::test {
 namespace {
 
-ObjectTemplate DigitTemplate() {
-  return ObjectTemplate{"Digit", [](GameObject& root) {
-                          root.AddComponent<RectTransform>();
-                          root.AddComponent<Image>();
-                        }};
-}
-
 // The race with its lobby: four start slots, four landing spots, the start
 // button, the banner and the counter.
 class RivalsLobbyTest : public RivalsTest {

@@ -18,6 +18,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/coroutine_runner.h"
 #include "foundation/object_pool.h"
 #include "foundation/sprite_animation.h"
@@ -53,6 +55,14 @@ inline void ResetRoundState() {
   Config::Screen::worldYTop = Config::Screen::worldYBottom = 0;
   Random::InitState(1234);
   Log::ClearHistory();
+}
+
+// One score digit: an interface image.
+inline ObjectTemplate DigitTemplate() {
+  return ObjectTemplate{"Digit", [](GameObject& root) {
+                          root.AddComponent<RectTransform>();
+                          root.AddComponent<Image>();
+                        }};
 }
 
 // Wires a pair's halves (3 x 24 pipes reaching away from the opening), and an
