@@ -222,6 +222,16 @@ TEST_F(ComputerBirdTest, AKnockOutStopsTheFlapsOrGivesOneLastUncheckedFlap) {
   EXPECT_LT(stopped._Rigidbody->GetVelocity().y, -10);  // it only falls
 }
 
+TEST_F(ComputerBirdTest, AReleaseWithNoPipeQueuedYetKeepsItsTarget) {
+  AI& bird = MakeBird({0, 0}, false);
+  bird.pipeY = {0, 7};
+  bird.Play();
+  EXPECT_EQ(bird._Rigidbody->GetBodyType(), RigidbodyType2D::Dynamic);
+  EXPECT_FLOAT_EQ(bird._Rigidbody->GetGravityScale(), 8);
+  EXPECT_TRUE(Flapped(bird));
+  EXPECT_EQ(bird.pipeY, Vector2(0, 7));
+}
+
 TEST_F(ComputerBirdTest, StopFreezesTheBody) {
   AI& bird = MakeBird({0, 0});
   bird.Stop();
