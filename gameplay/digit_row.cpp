@@ -20,6 +20,17 @@ GameObject& DigitRow::Add(const ObjectTemplate& digitTemplate, GameObject& conta
   return copy;
 }
 
+void DigitRow::Show(std::vector<Handle<GameObject>>& shown, const ObjectTemplate& digitTemplate, GameObject* container,
+                    const std::array<SpriteRef, 10>& sprites, int value) {
+  Clear(shown);
+  if (value < 0 || !container || !digitTemplate) return;
+  for (int digit : DigitsOf(value)) {
+    GameObject& copy = Add(digitTemplate, *container, &sprites[static_cast<size_t>(digit)]);
+    shown.emplace_back(&copy);
+    copy.SetActive(true);
+  }
+}
+
 std::vector<int> DigitRow::DigitsOf(int value) {
   std::vector<int> digits;
   for (char c : std::to_string(value))

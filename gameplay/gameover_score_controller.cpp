@@ -14,15 +14,6 @@ const SpriteRef* GameoverScoreController::GetDigitSprite(int digit) const {
   return &digitSprites[static_cast<size_t>(digit)];
 }
 
-void GameoverScoreController::Redraw() {
-  DigitRow::Clear(digitObjects);
-  GameObject* container = _ScoreContainer.Get();
-  if (score < 0 || !container || !digitPrefab) return;
-  for (int digit : DigitRow::DigitsOf(score)) {
-    GameObject& shown = DigitRow::Add(digitPrefab, *container, GetDigitSprite(digit));
-    digitObjects.emplace_back(&shown);
-    shown.SetActive(true);
-  }
-}
+void GameoverScoreController::Redraw() { DigitRow::Show(digitObjects, digitPrefab, _ScoreContainer.Get(), digitSprites, score); }
 
 }  // namespace tuvari

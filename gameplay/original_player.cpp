@@ -1,9 +1,6 @@
 #include "gameplay/original_player.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/mathf.h"
-#include "engine/core/time.h"
-#include "engine/input/input_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/tween/tweens.h"
@@ -14,7 +11,6 @@
 #include "gameplay/tags.h"
 #include "player/config.h"
 #include "player/game_constants.h"
-#include "player/player_hooks.h"
 
 namespace tuvari::Original {
 namespace {
@@ -29,40 +25,9 @@ void RampSpeedAt(int score) {
 
 }  // namespace
 
-Player::Tilt Player::TiltFor(float verticalSpeed) {
-  Tilt tilt;
-  const float angle = verticalSpeed * 8;
-  tilt.target = angle < -90 ? -90 : std::min(angle, 25.0f);
-  if (verticalSpeed > 2) {
-    tilt.rate = 10;
-    tilt.flapping = true;
-  }
-  if (verticalSpeed < -20) tilt.rate = 5.5f;
-  if (verticalSpeed < -32.5f) tilt.rate = 8;
-  return tilt;
-}
-
 void Player::Update() {
-  const float y = GetTransform().GetPosition().y;
-  // Below the screen the bird switches itself off; the step still completes.
-  if (y < Config::Screen::worldYBottom) GetGameObject().SetActive(false);
-  Rigidbody2D* body = _Rigidbody.Get();
-  if (!body || body->IsKinematic() || _Dead) return;
-  if (_TimeBetweenJumps > 0) _TimeBetweenJumps -= Time::DeltaTime();
-  if (Input::GetMouseButtonDown(0) && !finished && y < Config::Player::_PlayerTopBound && _TimeBetweenJumps <= 0.01f)
-    Flap();
-  ApplyTilt(body->GetVelocity().y);
-}
-
-void Player::ApplyTilt(float verticalSpeed) {
-  const Tilt tilt = TiltFor(verticalSpeed);
-  if (tilt.flapping)
-    if (SpriteAnimation* wings = _FlyAnimation.Get()) wings->Play(1);  // no restart while it plays
-  if (tilt.rate <= 0) return;
-  Transform& transform = GetTransform();
-  Vector3 euler = transform.GetEulerAngles();
-  euler.z = Mathf::LerpAngle(euler.z, tilt.target, tilt.rate * Time::DeltaTime());
-  transform.SetEulerAngles(euler);
+  HideBelowScreen();
+  FlyFrame(finished);
 }
 
 void Player::ShowFlash() {
@@ -97,21 +62,12 @@ void Player::PassOpening() {
 }
 
 void Player::CrossFinish() {
-  PlayClip(FinishClip);
-  PlayerHooks::SendPartnerEvent(Enums::GameTaskType::CrossFinishLine, kFinishTaskId);
   finished = true;
-  if (Collider2D* own = GetComponent<Collider2D>()) own->SetEnabled(false);
-  InvokeRepeating("Flap", 0.15f, 0.45f, [this] { Flap(); });
-  if (GameObject* confetti = _Confetti.Get()) confetti->SetActive(true);
-  // Both delays run on real time and are linked to the bird: a scene left
-  // before they end takes them along instead of reaching a destroyed bird.
-  Tweens::DelayedCall(3, [this] {
-    CancelInvoke("Flap");
-    GetGameObject().SetActive(false);
-  }).SetLink(*this);
+  FlyOnAfterFinish(_Confetti.Get());
   GameController* controller = GameController::inst.Get();
   if (controller && controller->IsClassic()) {
     GameConstants::ClassicMode::SetNewHighScore();
+    // Real time, linked to the bird: a scene left before it ends takes it along.
     Tweens::DelayedCall(1.5f, [] {
       if (GameController* running = GameController::inst.Get()) running->StopGamePlaying();
       RoundHooks::ShowRewardWindow(true);

@@ -10,19 +10,9 @@ namespace tuvari::Original {
 // pipe flies on by itself and ends the level.
 class Player : public PlayerParent {
  public:
-  static constexpr const char* kFinishTaskId = "8361-hefv-ovmr-5112589751986";
-
   Handle<GameObject> _Confetti;  // shown at the finish
   Handle<GameObject> _Flash;     // shown at death
   bool finished = false;
-
-  // Target angle (degrees) and turn rate of the tilt at a vertical speed.
-  struct Tilt {
-    float target = 0;
-    float rate = 0;
-    bool flapping = false;  // rising fast enough to play the wing animation
-  };
-  static Tilt TiltFor(float verticalSpeed);
 
  protected:
   void Update() override;
@@ -33,7 +23,6 @@ class Player : public PlayerParent {
   void HitPipe(Collider2D& pipe);
   void PassOpening();
   void CrossFinish();
-  void ApplyTilt(float verticalSpeed);
   void ShowFlash();
 };
 

@@ -22,7 +22,7 @@ void PipePair::Awake() {
     if (SpriteRenderer* top = _TopPipeImg.front().Get()) width = top->GetBounds().size.x;
   camX = CameraLeftEdge();
   GameController::OnDeath.Add([this](Enums::DeathType) { StopSlide(); }, this);
-  GameController::OnStop.Add([this] { StopSlide(); }, this);
+  if (FreezesOnStop()) GameController::OnStop.Add([this] { StopSlide(); }, this);
 }
 
 void PipePair::OnEnable() { StartCoroutine(WaitAndSlide()); }

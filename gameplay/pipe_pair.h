@@ -35,6 +35,8 @@ class PipePair : public Component {
   virtual float SlideSpeed() const = 0;
   // Asks the scene's spawner for the next pair.
   virtual void SpawnNext() = 0;
+  // Whether a round stop (OnStop) freezes the slide like a death does.
+  virtual bool FreezesOnStop() const { return true; }
   // The shared placement: index, both halves shown, the pair's local y, halves at +-halfOpening.
   void PlaceHalves(int id, float center, float halfOpening);
 

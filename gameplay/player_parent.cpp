@@ -1,6 +1,10 @@
 #include "gameplay/player_parent.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/mathf.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/platform/random.h"
 #include "engine/tween/sprite_tweens.h"
@@ -12,6 +16,7 @@
 #include "player/app.h"
 #include "player/config.h"
 #include "player/game_constants.h"
+#include "player/player_hooks.h"
 #include "player/player_profile.h"
 
 namespace tuvari {
@@ -51,6 +56,58 @@ void PlayerParent::PlayClip(int index) {
   if (!source) source = TakeControllerSource();
   if (!source || index >= static_cast<int>(_Clips.size()) || !_Clips[static_cast<size_t>(index)]) return;
   source->PlayOneShot(_Clips[static_cast<size_t>(index)]);
+}
+
+PlayerParent::Tilt PlayerParent::TiltFor(float verticalSpeed) {
+  Tilt tilt;
+  const float angle = verticalSpeed * 8;
+  tilt.target = angle < -90 ? -90 : std::min(angle, 25.0f);
+  if (verticalSpeed > 2) {
+    tilt.rate = 10;
+    tilt.flapping = true;
+  }
+  if (verticalSpeed < -20) tilt.rate = 5.5f;
+  if (verticalSpeed < -32.5f) tilt.rate = 8;
+  return tilt;
+}
+
+void PlayerParent::HideBelowScreen() {
+  if (GetTransform().GetPosition().y < Config::Screen::worldYBottom) GetGameObject().SetActive(false);
+}
+
+void PlayerParent::FlyFrame(bool finished) {
+  Rigidbody2D* body = _Rigidbody.Get();
+  if (!body || body->IsKinematic() || _Dead) return;
+  if (_TimeBetweenJumps > 0) _TimeBetweenJumps -= Time::DeltaTime();
+  const float y = GetTransform().GetPosition().y;
+  if (Input::GetMouseButtonDown(0) && !finished && y < Config::Player::_PlayerTopBound && _TimeBetweenJumps <= 0.01f)
+    Flap();
+  ApplyTilt(body->GetVelocity().y);
+}
+
+void PlayerParent::ApplyTilt(float verticalSpeed) {
+  const Tilt tilt = TiltFor(verticalSpeed);
+  if (tilt.flapping)
+    if (SpriteAnimation* wings = _FlyAnimation.Get()) wings->Play(1);  // no restart while it plays
+  if (tilt.rate <= 0) return;
+  Transform& transform = GetTransform();
+  Vector3 euler = transform.GetEulerAngles();
+  euler.z = Mathf::LerpAngle(euler.z, tilt.target, tilt.rate * Time::DeltaTime());
+  transform.SetEulerAngles(euler);
+}
+
+void PlayerParent::FlyOnAfterFinish(GameObject* confetti) {
+  PlayClip(FinishClip);
+  PlayerHooks::SendPartnerEvent(Enums::GameTaskType::CrossFinishLine, kFinishTaskId);
+  if (Collider2D* own = GetComponent<Collider2D>()) own->SetEnabled(false);
+  InvokeRepeating("Flap", 0.15f, 0.45f, [this] { Flap(); });
+  if (confetti) confetti->SetActive(true);
+  // Real time, linked to the bird: a scene left before it ends takes it along
+  // instead of reaching a destroyed bird.
+  Tweens::DelayedCall(3, [this] {
+    CancelInvoke("Flap");
+    GetGameObject().SetActive(false);
+  }).SetLink(*this);
 }
 
 void PlayerParent::Play() {

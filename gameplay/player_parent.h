@@ -19,6 +19,15 @@ class PlayerParent : public Component {
  public:
   // Clip slots of _Clips.
   enum Clip { FlapClip = 0, DeathClip = 1, FeatherClip = 2, FinishClip = 3 };
+  static constexpr const char* kFinishTaskId = "8361-hefv-ovmr-5112589751986";
+
+  // Target angle (degrees) and turn rate of the tilt at a vertical speed.
+  struct Tilt {
+    float target = 0;
+    float rate = 0;
+    bool flapping = false;  // rising fast enough to play the wing animation
+  };
+  static Tilt TiltFor(float verticalSpeed);
 
   Handle<SpriteAnimation> _FlyAnimation;  // the wings; may be empty
   Handle<Rigidbody2D> _Rigidbody;         // the bird's own body, taken at creation
@@ -55,10 +64,20 @@ class PlayerParent : public Component {
   void OnCollisionEnter2D(Collision2D& collision) override;
 
   void PlayClip(int index);
+  // Switches the bird off once it is below the screen's bottom edge; the caller's step goes on.
+  void HideBelowScreen();
+  // One frame of tapped flight: the cooldown, a tap flaps (not once finished,
+  // below the flap ceiling, cooldown over), the tilt. Nothing while the body
+  // is kinematic or the bird dead.
+  void FlyFrame(bool finished);
+  // The flight on after a finish line: clip, partner event, own collider off,
+  // a flap every 0.45 s (game time), confetti, and the bird hidden 3 s later (real time).
+  void FlyOnAfterFinish(GameObject* confetti);
   // Hides the bird at its start position, body static (the restart hook).
   void OnRestartRound();
 
  private:
+  void ApplyTilt(float verticalSpeed);
   Routine HelmetLoss();
   void FinishHelmetLoss();
   AudioSource* TakeControllerSource();

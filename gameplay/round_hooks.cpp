@@ -38,6 +38,10 @@ void RoundHooks::SendMetadata() {
 
 Event<>* RoundHooks::EquipHelmetEvent() { return equipHelmetEvent ? equipHelmetEvent() : nullptr; }
 
+void RoundHooks::OpenGameplay(bool showCoin) {
+  if (openGameplay) openGameplay(showCoin);
+}
+
 void RoundHooks::Reset() {
   promoteToNextRank = nullptr;
   showRankUpScreen = nullptr;
@@ -47,6 +51,7 @@ void RoundHooks::Reset() {
   sendMetadata = nullptr;
   equipHelmetEvent = nullptr;
   rivalsKillAi = nullptr;
+  openGameplay = nullptr;
 }
 
 }  // namespace tuvari

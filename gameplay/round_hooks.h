@@ -27,6 +27,8 @@ struct RoundHooks {
   static inline std::function<Event<>*()> equipHelmetEvent;
   // RivalsController::KillAi when a Rivals race runs; empty when no race exists.
   static inline std::function<void()> rivalsKillAi;
+  // UIController::OpenGameplay(showCoin): shows the gameplay panel. Empty: nothing.
+  static inline std::function<void(bool showCoin)> openGameplay;
 
   static constexpr const char* kAdStandInLine = "AdsManager.ShowAd: interstitial advert (no advert service yet)";
 
@@ -37,6 +39,7 @@ struct RoundHooks {
   static void ShowAd();
   static void SendMetadata();
   static Event<>* EquipHelmetEvent();
+  static void OpenGameplay(bool showCoin);
   // Empties every hook.
   static void Reset();
 };

@@ -102,9 +102,13 @@ void RoundSceneBuilder::MakeController() {
 
 void RoundSceneBuilder::MakePool() {
   pool_ = engine_.CreateObject("ObjectPooling")->AddComponent<ObjectPooling>();
-  pool_->_PrefabsToPool = {RoundTemplates::PipePair(theme_.IsClassic(), theme_.pipes),
-                           RoundTemplates::GroundTile(theme_.ground, groundSpawner_)};
+  const PipeStyle style = theme_.IsClassic() ? PipeStyle::Classic : PipeStyle::Quest;
+  pool_->_PrefabsToPool = {RoundTemplates::PipePair(style, theme_.pipes), GroundTemplate()};
   pool_->_AmountToCreate = {L::kPipePairsPooled, L::kGroundTilesPooled};
+}
+
+ObjectTemplate RoundSceneBuilder::GroundTemplate() const {
+  return RoundTemplates::GroundTile(theme_.ground, groundSpawner_);
 }
 
 void RoundSceneBuilder::MakeScore() {
@@ -121,7 +125,7 @@ void RoundSceneBuilder::MakeScore() {
 }
 
 void RoundSceneBuilder::MakeBackground() {
-  GameObject* bars = engine_.CreateObject("Bars");
+  GameObject* bars = bars_ = engine_.CreateObject("Bars");
   bars->GetTransform().SetPosition({0, L::kBarY, 0});
   auto* spawner = bars->AddComponent<BarSpawner>();
   for (int i = 0; i < L::kBarCount; ++i) {
@@ -147,7 +151,7 @@ void RoundSceneBuilder::MakePipes() {
   GameObject* parent = engine_.CreateObject("PipeParent");
   parent->GetTransform().SetPosition({L::kPipeParentX, 0, 0});
   GameObject* finish = engine_.CreateObject("FinishPipe");
-  RoundTemplates::BuildFinishPipe(*finish, theme_.IsClassic());
+  RoundTemplates::BuildFinishPipe(*finish, theme_.IsClassic() ? PipeStyle::Classic : PipeStyle::Quest);
   finish->SetActive(false);
   GameObject* object = engine_.CreateObject("PipeSpawner");
   PipeSpawnerBase* spawner = nullptr;
@@ -183,7 +187,7 @@ void RoundSceneBuilder::MakeBird() {
   body->SetFixedRotation(true);
   bird->AddComponent<BoxCollider2D>()->SetSize({1.5f, 1.1f});
   auto* player = bird->AddComponent<Original::Player>();
-  for (const char* clip : {"flap", "death", "feather", "finish"}) player->_Clips.push_back(AudioClipLibrary::Get(clip));
+  player->_Clips = SceneParts::BirdClips();
   GameObject& wing = SceneParts::Child(*bird, "Wing", {-0.2f, 0, 0});
   SceneParts::AddSprite(wing, "bird_wing_1", L::kBirdOrder + 1);
   auto* wings = wing.AddComponent<SpriteAnimation>();
@@ -200,14 +204,7 @@ void RoundSceneBuilder::MakeBird() {
   SceneParts::AddSprite(flash, "flash", L::kBirdOrder + 3, Color::White().WithAlpha(0.8f));
   flash.SetActive(false);
   player->_Flash = &flash;
-  GameObject& confetti = SceneParts::Child(*bird, "Confetti", {0, 0, 0});
-  for (int i = 0; i < 6; ++i)
-    SceneParts::AddSprite(
-        SceneParts::Child(confetti, "Piece",
-                          {-1.5f + 0.6f * static_cast<float>(i), 1.2f + 0.3f * static_cast<float>(i % 2), 0}),
-        "confetti", L::kBirdOrder + 3);
-  confetti.SetActive(false);
-  player->_Confetti = &confetti;
+  player->_Confetti = &SceneParts::Confetti(*bird, L::kBirdOrder + 3);
   bird->AddComponent<PlayerDeaths>()->_Flash = &flash;
   bird->AddComponent<fallspeed>();
   controller_->_Player = bird;
@@ -237,7 +234,8 @@ void RoundSceneBuilder::MakeCanvas() {
 }
 
 void RoundSceneBuilder::MakeWindAndHelmetHook() {
-  auto* wind = engine_.CreateObject("Wind")->AddComponent<WindSpawner>();
+  wind_ = engine_.CreateObject("Wind");
+  auto* wind = wind_->AddComponent<WindSpawner>();
   wind->spritePrefab = RoundTemplates::WindStreak();
   wind->helmet = helmetBadge_;
   wind->gameBird = bird_;

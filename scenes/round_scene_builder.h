@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/handle.h"
+#include "engine/core/object_template.h"
 #include "scenes/scene_theme.h"
 
 namespace tuvari {
@@ -26,9 +27,10 @@ struct GameSceneOptions {
 class RoundSceneBuilder {
  public:
   RoundSceneBuilder(Engine& engine, SceneTheme theme, GameSceneOptions options);
-  void Build();
+  virtual ~RoundSceneBuilder() = default;
+  virtual void Build();
 
- private:
+ protected:
   void MakeCamera();
   void MakeController();
   void MakePool();
@@ -41,6 +43,8 @@ class RoundSceneBuilder {
   void MakeWindAndHelmetHook();
   void MakeCanvas();
   void MakeStart();
+  // The ground tile of the pool, asking this scene's ground spawner for the next tile.
+  ObjectTemplate GroundTemplate() const;
 
   Engine& engine_;
   SceneTheme theme_;
@@ -54,6 +58,8 @@ class RoundSceneBuilder {
   GameObject* scoreDigits_ = nullptr;
   GameObject* scoreLeaderboard_ = nullptr;
   GameObject* helmetBadge_ = nullptr;
+  GameObject* bars_ = nullptr;
+  GameObject* wind_ = nullptr;
 };
 
 }  // namespace tuvari

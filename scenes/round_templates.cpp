@@ -14,6 +14,7 @@
 #include "gameplay/menu_pipe.h"
 #include "gameplay/og_pipes.h"
 #include "gameplay/original_pipes.h"
+#include "gameplay/rivals_pipes.h"
 #include "gameplay/tags.h"
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
@@ -25,21 +26,13 @@ constexpr float kPipeLength = 24;
 constexpr float kPipeColliderWidth = 2.6f;
 constexpr float kOpeningZoneHeight = 12;  // inside the narrowest opening
 
-BoxCollider2D& AddBox(GameObject& object, Vector2 size, Vector2 offset, bool trigger) {
-  auto* box = object.AddComponent<BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  box->SetIsTrigger(trigger);
-  return *box;
-}
-
 // A half reaching up (top) or down (bottom) from the opening edge.
 GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, float direction, Color tint, PipePair& pair,
                     bool top) {
   GameObject& half = *root.GetEngine().CreateObject(name, &root);
   half.SetTag(Tags::Pipe);
   SpriteRenderer& renderer = SceneParts::AddSprite(half, sprite, SceneLayout::kPipeOrder, tint);
-  AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
+  SceneParts::AddBox(half, {kPipeColliderWidth, kPipeLength}, {0, direction * kPipeLength / 2}, true);
   (top ? pair._TopPipeImg : pair._BottomPipeImg).emplace_back(&renderer);
   (top ? pair._PipeTop : pair._PipeBottom) = &half;
   return half;
@@ -48,24 +41,24 @@ GameObject& AddHalf(GameObject& root, const char* name, const char* sprite, floa
 GameObject& AddOpeningTrigger(GameObject& root, const char* name, const char* tag) {
   GameObject& zone = *root.GetEngine().CreateObject(name, &root);
   zone.SetTag(tag);
-  AddBox(zone, {0.5f, kOpeningZoneHeight}, {0, 0}, true);
+  SceneParts::AddBox(zone, {0.5f, kOpeningZoneHeight}, {0, 0}, true);
   return zone;
 }
 
-void AddFeather(GameObject& root, Original::Pipes& pair) {
+GameObject& AddFeather(GameObject& root) {
   GameObject& feather = *root.GetEngine().CreateObject("Feather", &root);
   SceneParts::AddSprite(feather, "feather", SceneLayout::kPipeOrder + 1);
-  AddBox(feather, {1, 1.6f}, {0, 0}, true);
+  SceneParts::AddBox(feather, {1, 1.6f}, {0, 0}, true);
   feather.AddComponent<GameFeather>();
   feather.SetActive(false);
-  pair._Feather = &feather;
+  return feather;
 }
 
 // The demo pickup sits in the opening's centre; its "+" text rises above it.
 void AddMenuFeather(GameObject& root) {
   GameObject& pickup = *root.GetEngine().CreateObject("MenuFeather", &root);
   SceneParts::AddSprite(pickup, "feather", SceneLayout::kPipeOrder + 1);
-  AddBox(pickup, {1, 1.6f}, {0, 0}, true);
+  SceneParts::AddBox(pickup, {1, 1.6f}, {0, 0}, true);
   auto* feather = pickup.AddComponent<MenuFeather>();
   GameObject& text = *root.GetEngine().CreateObject("PickupText", &root);
   text.GetTransform().SetLocalPosition({0, 1.5f, 0});
@@ -77,37 +70,46 @@ void AddMenuFeather(GameObject& root) {
   reset->pickup = &pickup;
 }
 
-PipePair& AddPairComponent(GameObject& root, bool classic) {
-  if (classic) return *root.AddComponent<OGPipes>();
+PipePair& AddPairComponent(GameObject& root, PipeStyle style) {
+  switch (style) {
+    case PipeStyle::Classic: return *root.AddComponent<OGPipes>();
+    case PipeStyle::Quest: return *root.AddComponent<Original::Pipes>();
+    case PipeStyle::Rivals: return *root.AddComponent<Rivals::Pipes>();
+  }
   return *root.AddComponent<Original::Pipes>();
 }
 
-void BuildPair(GameObject& root, bool classic, Color tint, const char* topSprite, const char* bottomSprite) {
-  PipePair& pair = AddPairComponent(root, classic);
+void BuildPair(GameObject& root, PipeStyle style, Color tint, const char* topSprite, const char* bottomSprite) {
+  PipePair& pair = AddPairComponent(root, style);
   AddHalf(root, "PipeTop", topSprite, 1, tint, pair, true);
   AddHalf(root, "PipeBottom", bottomSprite, -1, tint, pair, false);
 }
 
+void AddPickup(GameObject& root) {
+  if (auto* quest = root.GetComponent<Original::Pipes>()) quest->_Feather = &AddFeather(root);
+  if (auto* race = root.GetComponent<Rivals::Pipes>()) race->_Feather = &AddFeather(root);
+}
+
 }  // namespace
 
-ObjectTemplate RoundTemplates::PipePair(bool classic, Color tint) {
-  return ObjectTemplate{kPipes, [classic, tint](GameObject& root) {
-                          BuildPair(root, classic, tint, "pipe_top", "pipe_bottom");
+ObjectTemplate RoundTemplates::PipePair(PipeStyle style, Color tint, const char* name) {
+  return ObjectTemplate{name, [style, tint](GameObject& root) {
+                          BuildPair(root, style, tint, "pipe_top", "pipe_bottom");
                           AddOpeningTrigger(root, "ScoreZone", Tags::Score);
-                          if (!classic) AddFeather(root, *root.GetComponent<Original::Pipes>());
+                          AddPickup(root);
                         }};
 }
 
 ObjectTemplate RoundTemplates::MenuPipePair(Color tint) {
   return ObjectTemplate{kPipes, [tint](GameObject& root) {
-                          BuildPair(root, false, tint, "pipe_top", "pipe_bottom");
+                          BuildPair(root, PipeStyle::Quest, tint, "pipe_top", "pipe_bottom");
                           AddOpeningTrigger(root, "ScoreZone", Tags::Score);
                           AddMenuFeather(root);
                         }};
 }
 
-void RoundTemplates::BuildFinishPipe(GameObject& root, bool classic) {
-  BuildPair(root, classic, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
+void RoundTemplates::BuildFinishPipe(GameObject& root, PipeStyle style) {
+  BuildPair(root, style, Color::White(), "pipe_finish_top", "pipe_finish_bottom");
   GameObject& line = AddOpeningTrigger(root, "FinishLine", Tags::Finish);
   SceneParts::AddSprite(line, "finish_line", SceneLayout::kPipeOrder - 1);
 }
@@ -120,7 +122,7 @@ ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<Bac
                               ->GetTransform()
                               .SetLocalPosition({SceneLayout::kGroundWidth / 2, 0, 0});
                           SceneParts::AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
-                          AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
+                          SceneParts::AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
                           auto* floor = root.AddComponent<Floor>();
                           floor->_Offset = -SceneLayout::kGroundWidth / 2;  // recycle once the right end is past
                           floor->_Spawner = *spawner;

@@ -7,9 +7,9 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 
-// The classic scene, then the quest worlds in their theme order.
-const std::array<SceneTheme, 6>& Themes() {
-  static const std::array<SceneTheme, 6> themes = {{
+// The classic scene, the quest worlds in their theme order, then the race.
+const std::array<SceneTheme, 7>& Themes() {
+  static const std::array<SceneTheme, 7> themes = {{
       {"Trophy", Enums::GameTypes::RealOG, {0.36f, 0.72f, 0.86f, 1}, kWhite, kWhite, kWhite},
       {"OG", Enums::GameTypes::Original, {0.42f, 0.76f, 0.9f, 1}, kWhite, kWhite, kWhite},
       {"Retro",
@@ -36,6 +36,7 @@ const std::array<SceneTheme, 6>& Themes() {
        {0.85f, 1, 0.6f, 1},
        {1, 0.85f, 0.55f, 1},
        {1, 0.9f, 0.7f, 1}},
+      {"Rivals", Enums::GameTypes::Rivals, {0.4f, 0.7f, 0.95f, 1}, kWhite, kWhite, kWhite},
   }};
   return themes;
 }

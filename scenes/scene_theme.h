@@ -18,6 +18,7 @@ struct SceneTheme {
   Color bars;
 
   bool IsClassic() const { return gameType == Enums::GameTypes::RealOG; }
+  bool IsRace() const { return gameType == Enums::GameTypes::Rivals; }
 
   // The theme of a game scene by its name; nothing for other names.
   static std::optional<SceneTheme> Of(std::string_view sceneName);

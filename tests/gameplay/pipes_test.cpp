@@ -22,36 +22,6 @@ using Progression = GameConstants::QuestModeProgressionControl;
 using Quest = GameConstants::QuestMode;
 using Levels = Quest::WorldLevels;
 
-// Wires a pair's halves (3 x 24 pipes reaching away from the opening), and an
-// opening trigger with the given tag.
-template <class Pair>
-void BuildPair(GameObject& root, const char* openingTag) {
-  Engine& engine = root.GetEngine();
-  auto* pair = root.AddComponent<Pair>();
-  auto half = [&](const char* name, const char* sprite, float offset) {
-    GameObject* object = engine.CreateObject(name, &root);
-    object->SetTag(Tags::Pipe);
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSpriteByName(sprite);
-    auto* box = object->AddComponent<BoxCollider2D>();
-    box->SetIsTrigger(true);
-    box->SetSize({3, 24});
-    box->SetOffset({0, offset});
-    return std::make_pair(object, renderer);
-  };
-  auto [top, topImage] = half("Top", "pipe_top", 12);
-  auto [bottom, bottomImage] = half("Bottom", "pipe_bottom", -12);
-  pair->_PipeTop = top;
-  pair->_PipeBottom = bottom;
-  pair->_TopPipeImg.emplace_back(topImage);
-  pair->_BottomPipeImg.emplace_back(bottomImage);
-  GameObject* opening = engine.CreateObject(openingTag, &root);
-  opening->SetTag(openingTag);
-  auto* box = opening->AddComponent<BoxCollider2D>();
-  box->SetIsTrigger(true);
-  box->SetSize({0.5f, 12});
-}
-
 // A scene with a pool of pipe pairs, a spawner under test and its finish pipe;
 // the pipe parent sits at x 12, past the right edge.
 template <class Pair, class Spawner>
@@ -63,12 +33,12 @@ class PipeSceneTest : public RoundTest {
       controller = MakeController(type);
       auto* pool = engine.CreateObject("Pool")->AddComponent<ObjectPooling>();
       pool->_PrefabsToPool.push_back(
-          ObjectTemplate{"Pipes", [](GameObject& root) { BuildPair<Pair>(root, Tags::Score); }});
+          ObjectTemplate{"Pipes", [](GameObject& root) { BuildPipePair<Pair>(root, Tags::Score); }});
       pool->_AmountToCreate.push_back(pooled);
       parent = engine.CreateObject("PipeParent");
       parent->GetTransform().SetPosition({12, 0, 0});
       finish = engine.CreateObject("FinishPipe");
-      BuildPair<Pair>(*finish, Tags::Finish);
+      BuildPipePair<Pair>(*finish, Tags::Finish);
       finish->SetActive(false);
       spawner = engine.CreateObject("PipeSpawner")->AddComponent<Spawner>();
       spawner->_PipeParent = parent;

@@ -18,12 +18,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/coroutine_runner.h"
 #include "foundation/object_pool.h"
 #include "foundation/sprite_animation.h"
+#include "gameplay/ai.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/original_player.h"
 #include "gameplay/player_deaths.h"
+#include "gameplay/rivals_pipes.h"
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
 #include "gameplay/tags.h"
@@ -45,10 +49,50 @@ inline void ResetRoundState() {
   GameController::ResetStatics();
   ObjectPooling::OnCompletelyLoaded.Clear();
   Config::_Speed = 7.95f;
+  Rivals::Pipes::up = false;
+  AI::ResetStatics();
   Config::Screen::worldXLeft = Config::Screen::worldXRight = 0;
   Config::Screen::worldYTop = Config::Screen::worldYBottom = 0;
   Random::InitState(1234);
   Log::ClearHistory();
+}
+
+// One score digit: an interface image.
+inline ObjectTemplate DigitTemplate() {
+  return ObjectTemplate{"Digit", [](GameObject& root) {
+                          root.AddComponent<RectTransform>();
+                          root.AddComponent<Image>();
+                        }};
+}
+
+// Wires a pair's halves (3 x 24 pipes reaching away from the opening), and an
+// opening trigger with the given tag.
+template <class Pair>
+void BuildPipePair(GameObject& root, const char* openingTag) {
+  Engine& engine = root.GetEngine();
+  auto* pair = root.AddComponent<Pair>();
+  auto half = [&](const char* name, const char* sprite, float offset) {
+    GameObject* object = engine.CreateObject(name, &root);
+    object->SetTag(Tags::Pipe);
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSpriteByName(sprite);
+    auto* box = object->AddComponent<BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({3, 24});
+    box->SetOffset({0, offset});
+    return std::make_pair(object, renderer);
+  };
+  auto [top, topImage] = half("Top", "pipe_top", 12);
+  auto [bottom, bottomImage] = half("Bottom", "pipe_bottom", -12);
+  pair->_PipeTop = top;
+  pair->_PipeBottom = bottom;
+  pair->_TopPipeImg.emplace_back(topImage);
+  pair->_BottomPipeImg.emplace_back(bottomImage);
+  GameObject* opening = engine.CreateObject(openingTag, &root);
+  opening->SetTag(openingTag);
+  auto* box = opening->AddComponent<BoxCollider2D>();
+  box->SetIsTrigger(true);
+  box->SetSize({0.5f, 12});
 }
 
 // An engine with input, the start-up services kept across scenes (App with

@@ -15,13 +15,6 @@
 namespace tuvari::test {
 namespace {
 
-ObjectTemplate DigitTemplate() {
-  return ObjectTemplate{"Digit", [](GameObject& root) {
-                          root.AddComponent<RectTransform>();
-                          root.AddComponent<Image>();
-                        }};
-}
-
 class ScoreTest : public RoundTest {
  protected:
   void Build(Enums::GameTypes type = Enums::GameTypes::RealOG) {

@@ -19,11 +19,11 @@ namespace {
 
 TEST_F(GameSceneTest, TheGameScenesFollowTheStartUpSceneAndHomeInTheBuildOrder) {
   SetUpScenes();
-  ASSERT_EQ(engine.Scenes().SceneCountInBuild(), 8);
+  ASSERT_EQ(engine.Scenes().SceneCountInBuild(), 9);
   int index = 2;
   for (std::string_view name : kGameSceneNames) EXPECT_EQ(engine.Scenes().BuildIndexOf(name), index++) << name;
-  EXPECT_EQ(engine.Scenes().BuildIndexOf("Rivals"), -1);
-  EXPECT_FALSE(BuildGameScene(engine, "Rivals"));
+  EXPECT_EQ(engine.Scenes().BuildIndexOf("Rivals"), 8);
+  EXPECT_FALSE(BuildGameScene(engine, "Home"));
 }
 
 class EachScene : public GameSceneTest, public ::testing::WithParamInterface<std::string_view> {};
@@ -116,10 +116,11 @@ TEST_F(GameSceneTest, AScriptedClassicRunScoresDiesAndKeepsItsBookkeeping) {
   EXPECT_EQ(Stat(StatType::TotalPipesPassed), score);
 
   // 1 s later the classic branch reloads "Trophy" for the next round.
-  GameController* dead = &Controller();
+  Handle<GameController> dead(&Controller());
   engine.StepSeconds(1.05);
   EXPECT_EQ(Active(), "Trophy");
-  EXPECT_NE(GameController::inst.Get(), dead);
+  EXPECT_FALSE(dead);  // a new scene, a new controller (its address may be the old one's)
+  EXPECT_TRUE(GameController::inst);
   EXPECT_EQ(GameConstants::ClassicMode::deathCount, 1);
   EXPECT_EQ(Score(), 0);
   // The death's statistics, queued after its save, go out with the next save.

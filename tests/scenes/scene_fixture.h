@@ -34,11 +34,14 @@ class GameSceneTest : public RoundTest {
   }
   GameController& Controller() { return *GameController::inst; }
   Original::Player& Bird() { return *Find("Bird").GetComponent<Original::Player>(); }
+  // The bird the scripted player flies: the round scenes' "Bird", the race's "Player".
+  std::string flownBird = "Bird";
+  PlayerParent& FlownBird() { return *Find(flownBird.c_str()).GetComponent<PlayerParent>(); }
   int Score() { return ScoreController::CurrentScore(); }
 
   // The pair the bird flies towards: the nearest one whose right side it has not yet passed.
   PipePair* NextPair() {
-    const float birdX = Find("Bird").GetTransform().GetPosition().x;
+    const float birdX = Find(flownBird.c_str()).GetTransform().GetPosition().x;
     PipePair* next = nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (PipePair* pair : engine.FindObjectsOfType<PipePair>()) {
@@ -52,7 +55,7 @@ class GameSceneTest : public RoundTest {
   // One frame of the scripted player: a tap whenever the bird has sunk two
   // units below the coming opening's centre and is not rising.
   void FlyOneFrame() {
-    Original::Player& bird = Bird();
+    PlayerParent& bird = FlownBird();
     if (bird.GetGameObject().ActiveInHierarchy() && !bird.IsDead()) {
       PipePair* next = NextPair();
       const float target = next ? next->GetTransform().GetPosition().y : 3.0f;
