@@ -7,6 +7,7 @@
 #include "meta/egg_reward_controller.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
+#include "meta/news_controller.h"
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
@@ -39,6 +40,9 @@ void InstallServiceHooks() {
   };
   ServiceHooks::showShutdownNotice = [](const std::string& message) {
     if (UIController* ui = Switchboard()) ui->ShowShutdownNotice(message);
+  };
+  ServiceHooks::loadNews = [] {
+    if (NewsController* news = NewsController::Instance()) news->Load();
   };
 }
 
@@ -109,6 +113,7 @@ void MetaHooks::Reset() {
   ServiceHooks::hideProcessingPanel = nullptr;
   ServiceHooks::isDevicePromptActive = nullptr;
   ServiceHooks::showShutdownNotice = nullptr;
+  ServiceHooks::loadNews = nullptr;
   RoundHooks::promoteToNextRank = nullptr;
   RoundHooks::showRankUpScreen = nullptr;
   RoundHooks::showRewardWindow = nullptr;
