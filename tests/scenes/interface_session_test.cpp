@@ -21,6 +21,7 @@ class InterfaceSessionTest : public SessionTest {
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
   EXPECT_TRUE(ObjectShown("HomeScreen"));
+  App::m_PlayerProfile->_InviteTut = true;  // a first opening would hide the tab bar behind its tutorial
   for (auto [tab, screen, index] : {std::tuple{"ShopTab", "ShopScreen", 1}, {"NestTab", "NestScreen", 0},
                                     {"EarnTab", "EarnScreen", 3}, {"InviteTab", "InviteScreen", 4},
                                     {"HomeTab", "HomeScreen", 2}}) {
