@@ -11,6 +11,7 @@
 #include "meta/home_hooks.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
+#include "meta/news_controller.h"
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
@@ -51,6 +52,9 @@ void InstallServiceHooks() {
   };
   ServiceHooks::showNavigation = [] {
     if (UIController* ui = Switchboard()) SetPanel(ui->_Navigation, true);
+  };
+  ServiceHooks::loadNews = [] {
+    if (NewsController* news = NewsController::Instance()) news->Load();
   };
 }
 
@@ -151,6 +155,7 @@ void MetaHooks::Reset() {
   ServiceHooks::showShutdownNotice = nullptr;
   ServiceHooks::shareSuccessful = nullptr;
   ServiceHooks::showNavigation = nullptr;
+  ServiceHooks::loadNews = nullptr;
   RoundHooks::promoteToNextRank = nullptr;
   RoundHooks::showRankUpScreen = nullptr;
   RoundHooks::showRewardWindow = nullptr;

@@ -3,9 +3,9 @@
 namespace tuvari {
 
 // Connects the layers below to the meta screens: the player layer's helmet
-// counter, the services' panels, the round's hand-offs (promotion, rank-up
-// screen, after-run controller, adverts, profile push, helmet event) and the
-// game-mode launcher's panel changes. The start-up scene installs them once.
+// counter, the services' panels and news list, the round's hand-offs
+// (promotion, rank-up screen, after-run controller, adverts, profile push,
+// helmet event) and the game-mode launcher's panel changes. The start-up scene installs them once.
 struct MetaHooks {
   static void Install();
   // Empties every hook this installs (tests).

@@ -69,6 +69,7 @@ void UniNavigation::OnButtonSelected(int index) {
   if (index == kHomeTab)
     if (UIController* ui = UIController::inst.Get()) SetPanel(ui->_Currencies, true);
   selectedIndex = index;
+  OnTabSelected.Raise(index);
 }
 
 void UniNavigation::TweenTab(int tab, bool selected) {

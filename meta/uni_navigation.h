@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "foundation/singleton_component.h"
@@ -30,6 +31,8 @@ class UniNavigation : public SingletonComponent<UniNavigation> {
   float _defaultTabHeight = 252.4029f;
   std::vector<float> nonActiveIconPos;  // the icons' laid-out heights, read when the bar wakes
   int selectedIndex = -1;
+  // Raised with the newly selected tab once its screen is shown.
+  Event<int> OnTabSelected;
 
   // Selects a tab; selecting the selected one changes nothing.
   void OnButtonSelected(int index);

@@ -11,6 +11,7 @@
 #include "meta/quest_map.h"
 #include "meta/share_helmets_text_options.h"
 #include "meta/ui_controller.h"
+#include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -77,19 +78,8 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   ui.musicOff = SpriteLibrary::Get("icon_music_off");
   ShareHints(engine, screen);
   BuildHomePage(engine, screen, page);
-}
-
-void QuestMapScreen(Engine& engine, GameObject& uiParent) {
-  GameObject& holder = Fill(engine, "QuestMap", &uiParent);
-  auto* map = holder.AddComponent<QuestMap>();
-  GameObject& root = Hidden(Fill(engine, "QuestMapRoot", &holder));
-  AddImage(root, "", Color{0.55f, 0.8f, 1.0f});
-  AddLabel(engine, "Title", &root, "QUEST MAP", 72, kTop, {0, -330}, {900, 120});
-  Button& play = AddButton(engine, "QuestPlayButton", &root, "button", "PLAY", kCentre, {0, -380}, {520, 200});
-  play.onClick.AddListener([] {
-    if (QuestMap* quest = QuestMap::Instance()) quest->QuestButtonClickedFromHome();
-  });
-  map->mapParent = &root;
+  AddQuestMapButton(engine, screen);
+  BuildNewsPage(engine, screen);
 }
 
 }  // namespace
@@ -106,13 +96,13 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   ui._Home = &home;
   ui.homePage = page;
 
-  TabScreen(engine, "NestScreen", "NEST", home);
+  BuildNestScreen(engine, home);
   TabScreen(engine, "ShopScreen", "SHOP", home);
   HomeScreen(engine, home, ui, *page, out);
   BuildUpgrades(engine, home);
   TabScreen(engine, "EarnScreen", "EARN", home);
-  TabScreen(engine, "InviteScreen", "INVITE", home);
-  QuestMapScreen(engine, uiParent);
+  BuildInviteScreen(engine, home, uiParent);
+  BuildQuestMap(engine, uiParent);
   BuildCurrencyBar(engine, uiParent, ui);
 }
 

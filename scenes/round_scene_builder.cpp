@@ -31,6 +31,7 @@
 #include "gameplay/score_controller.h"
 #include "gameplay/tags.h"
 #include "gameplay/wind_spawner.h"
+#include "scenes/interface_quest_nest.h"
 #include "scenes/round_templates.h"
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
@@ -229,6 +230,7 @@ void RoundSceneBuilder::MakeCanvas() {
   helmetBadge_ = &UiElement(engine_, "HelmetBadge", *canvas_, {0, 1}, {24, -24}, {64, 64});
   helmetBadge_->AddComponent<Image>()->SetSpriteByName("icon_helmet");
   helmetBadge_->SetActive(false);
+  AddQuestWorldLabel(engine_, *canvas_);
   score_->_ScoreContainer = scoreDigits_;
   score_->_ScoreContainerLeaderboard = scoreLeaderboard_;
 }

@@ -22,6 +22,7 @@ class InterfaceSessionTest : public SessionTest {
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
   EXPECT_TRUE(ObjectShown("HomeScreen"));
+  App::m_PlayerProfile->_InviteTut = true;  // a first opening would hide the tab bar behind its tutorial
   // A fresh player's earn tab opens once the earn page is unlocked and the tab bar is shown again.
   App::m_PlayerProfile->_EarnUnlocked = true;
   SetPanel(Ui()._Navigation, false);

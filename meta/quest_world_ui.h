@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace tuvari {
+
+class Text;
+
+// The world and level label of a game scene: hidden in the classic mode,
+// else "FOREST\nLEVEL 3" and "PIPES\nX 30", refreshed each time it is shown.
+class QuestWorldUI : public Component {
+ public:
+  Handle<Text> WorldDetail;
+  Handle<Text> LevelPipes;
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace tuvari

@@ -1,0 +1,154 @@
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/invite_controller.h"
+#include "meta/invite_obj_setup.h"
+#include "meta/referral_panel.h"
+#include "meta/referrals_ui.h"
+#include "scenes/interface_quest_nest.h"
+#include "scenes/ui_kit.h"
+
+namespace tuvari::InterfaceParts {
+namespace {
+
+using namespace UiKit;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr float kTierRowHeight = 72;
+constexpr float kTierSpacing = 6;
+constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
+constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
+
+template <class Fn>
+Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
+  Button& button = AddButton(engine, name, &parent, "button", label, kTop, at, size);
+  button.onClick.AddListener(fn);
+  return button;
+}
+
+// One tier row, laid out as the tiers stand before any user data arrive.
+void TierRow(Engine& engine, GameObject& list, InviteController& invite, int tier) {
+  GameObject& row = Node(engine, "Tier" + std::to_string(tier), &list, kTop, {0, 0}, {900, kTierRowHeight});
+  Image& main = AddImage(row, "panel");
+  GameObject& box = Node(engine, "ReferralBox", &row, {1, 0.5f}, {-130, 0}, {220, 60});
+  Image& referral = AddImage(box, "panel", InviteController::kReferralGrey);
+  const int total = invite.TotalReferralsOf(tier);
+  const int need = InviteController::kFurtherReferrals[static_cast<size_t>(tier)];
+  const std::string title = std::to_string(total) + " REFERRAL" + (total >= 2 ? "S" : "");
+  invite._TitleReferred.push_back(&AddLabel(engine, "TierTitle", &row, title, 34, {0, 0.5f}, {225, 0}, {360, 64},
+                                            Alignment::MiddleLeft));
+  invite._RewardText.push_back(&AddLabel(engine, "TierReward", &row,
+                                         std::to_string(InviteController::kIdleMultipliers[static_cast<size_t>(tier)]) + "X",
+                                         40, kCentre, {60, 0}, {160, 64}));
+  invite._BoxReferredCount.push_back(
+      &AddLabel(engine, "TierCount", &box, "0 / " + std::to_string(need), 30, kCentre, {0, 0}, {220, 60}));
+  invite._MainBtnImg.push_back(&main);
+  invite._RefBtnImg.push_back(&referral);
+}
+
+void Tiers(Engine& engine, GameObject& page, InviteController& invite) {
+  const float height = InviteController::kTierCount * (kTierRowHeight + kTierSpacing) - kTierSpacing;
+  GameObject& list = Node(engine, "InviteTiers", &page, kTop, {0, -800 - height / 2}, {900, height});
+  auto* layout = list.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = kTierSpacing;
+  layout->childForceExpandHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childAlignment = Alignment::UpperCenter;
+  for (int tier = 0; tier < InviteController::kTierCount; ++tier) TierRow(engine, list, invite, tier);
+}
+
+GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& invite, InviteObjSetup& setup) {
+  GameObject& page = Hidden(Fill(engine, "InvitePage", &screen));
+  AddLabel(engine, "Title", &page, "INVITE FRIENDS", 72, kTop, {0, -300}, {900, 120});
+  invite._BonusText = &AddLabel(engine, "InviteBonusText", &page, "INVITE FRIENDS TO\nGAIN BONUSES", 44, kTop,
+                                {0, -420}, {900, 110});
+  invite._ReferralLink = &AddLabel(engine, "ReferralLinkText", &page, "", 32, kTop, {0, -505}, {900, 50});
+  invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -590}, {280, 100});
+  invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -590}, {280, 100});
+  invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -590}, {280, 100});
+  invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -660}, {280, 40}).GetGameObject());
+  invite._Cols = {kActiveTier, kActiveReferral};
+  Handle<InviteObjSetup> owner(&setup);
+  ActionButton(engine, page, "FriendsButton", "MY FRIENDS", {0, -735}, {440, 90}, [owner] {
+    if (owner) owner->ShowReferrals(true);
+  });
+  Tiers(engine, page, invite);
+  return page;
+}
+
+ObjectTemplate ReferralRow() {
+  return {"ReferralRow", [](GameObject& row) {
+            Engine& engine = row.GetEngine();
+            auto* rect = row.AddComponent<RectTransform>();
+            rect->SetSizeDelta({880, 100});
+            AddImage(row, "panel");
+            auto* panel = row.AddComponent<ReferralPanel>();
+            panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
+            panel->_Name = &AddLabel(engine, "Name", &row, "", 44, {0, 0.5f}, {400, 0}, {520, 80}, Alignment::MiddleLeft);
+            GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
+            AddImage(clock, "icon_energy");
+            panel->_Clock = &clock;
+            GameObject& tick = Node(engine, "Tick", &row, {1, 0.5f}, {-70, 0}, {70, 70});
+            AddImage(tick, "icon_check");
+            panel->_Tick = &tick;
+          }};
+}
+
+GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
+  GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
+  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -330}, {900, 120});
+  auto* list = page.AddComponent<ReferralsUI>();
+  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -450}, {900, 90});
+  GameObject& content = Node(engine, "ReferralList", &page, kTop, {0, -540}, {900, 1000});
+  content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+  auto* layout = content.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->childForceExpandHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childAlignment = Alignment::UpperCenter;
+  list->_Content = &content;
+  list->_Panel = ReferralRow();
+  Handle<InviteObjSetup> owner(&setup);
+  ActionButton(engine, page, "FriendsCloseButton", "BACK", {0, -1500}, {360, 120}, [owner] {
+    if (owner) owner->ShowReferrals(false);
+  });
+  return page;
+}
+
+GameObject& Tutorial(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
+  GameObject& card = Dialog(engine, "InviteTutorial", &screen, {900, 1100});
+  AddLabel(engine, "Title", &card, "INVITE & EARN", 72, kTop, {0, -110}, {800, 120});
+  AddLabel(engine, "Text", &card,
+           "SHARE YOUR LINK WITH FRIENDS.\nEVERY TIER OF FRIENDS WHO JOIN\nMULTIPLIES YOUR IDLE FEATHERS,\nUP TO 25X.",
+           44, kCentre, {0, 40}, {820, 520});
+  Handle<InviteObjSetup> owner(&setup);
+  Button& close = AddButton(engine, "InviteTutorialCloseButton", &card, "button", "GOT IT", {0.5f, 0}, {0, 140}, {440, 150});
+  close.onClick.AddListener([owner] {
+    if (owner) owner->CloseTutorial();
+  });
+  return Hidden(*card.GetParent());
+}
+
+}  // namespace
+
+void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent) {
+  GameObject& screen = Hidden(Fill(engine, "InviteScreen", &home));
+  auto* setup = screen.AddComponent<InviteObjSetup>();
+  GameObject* awake = uiParent.GetParent() ? uiParent.GetParent() : &uiParent;
+  // Wired while switched off, so it wakes with its buttons in place.
+  GameObject& holder = Hidden(*engine.CreateObject("InviteController", awake));
+  auto* invite = holder.AddComponent<InviteController>();
+  setup->_Invite = &InvitePage(engine, screen, *invite, *setup);
+  setup->_Referrals = &ReferralsPage(engine, screen, *setup);
+  setup->_Tut = &Tutorial(engine, screen, *setup);
+  holder.SetActive(true);
+}
+
+}  // namespace tuvari::InterfaceParts

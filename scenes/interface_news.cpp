@@ -1,0 +1,111 @@
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "meta/news_controller.h"
+#include "meta/news_item.h"
+#include "meta/news_manager.h"
+#include "meta/panel.h"
+#include "player/app.h"
+#include "scenes/interface_quest_nest.h"
+#include "scenes/ui_kit.h"
+
+namespace tuvari::InterfaceParts {
+namespace {
+
+using namespace UiKit;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr float kRowWidth = 960;
+constexpr float kBodyTop = 200;  // the body starts below the title, subtitle and date
+
+RectTransform& TopPinned(GameObject& object) {
+  auto* rect = object.GetComponent<RectTransform>();
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({0, 0});
+  return *rect;
+}
+
+// A news row: the frame (mainBox), the card in it (newsBox) and the body text
+// (textBox), which takes the height its text asks for.
+ObjectTemplate NewsRow() {
+  return {"NewsItem", [](GameObject& row) {
+            Engine& engine = row.GetEngine();
+            auto* frame = row.GetOrAddComponent<RectTransform>();
+            frame->SetSizeDelta({kRowWidth, 600});
+            auto* item = row.AddComponent<NewsItem>();
+            item->news = &row;
+            item->mainBox = frame;
+            GameObject& card = Node(engine, "NewsBox", &row, kTop, {0, -50}, {kRowWidth - 40, 500});
+            AddImage(card, "panel");
+            TopPinned(card).SetAnchoredPosition({0, -50});
+            item->newsBox = card.GetComponent<RectTransform>();
+            item->titleText = &AddLabel(engine, "NewsTitle", &card, "", 52, kTop, {0, -60}, {860, 70}, Alignment::MiddleLeft);
+            item->subtitleText = &AddLabel(engine, "NewsSubtitle", &card, "", 38, kTop, {0, -125}, {860, 50}, Alignment::MiddleLeft);
+            item->dateText = &AddLabel(engine, "NewsDate", &card, "", 30, kTop, {0, -175}, {860, 40}, Alignment::MiddleRight);
+            Text& body = AddLabel(engine, "NewsBody", &card, "", 36, kTop, {0, 0}, {860, 100}, Alignment::UpperLeft);
+            TopPinned(body.GetGameObject()).SetAnchoredPosition({0, -kBodyTop});
+            body.GetGameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+            item->bodyText = &body;
+            item->textBox = body.GetGameObject().GetComponent<RectTransform>();
+            row.SetActive(false);  // shown by SetContent
+          }};
+}
+
+GameObject& NewsList(Engine& engine, GameObject& page) {
+  GameObject& view = Fill(engine, "NewsScroll", &page);
+  auto* rect = view.GetComponent<RectTransform>();
+  rect->SetOffsetMin({0, 300});
+  rect->SetOffsetMax({0, -420});
+  AddImage(view, "", Color{1, 1, 1, 0.01f});
+  view.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, "NewsList", &view);
+  auto* contentRect = content.GetComponent<RectTransform>();
+  contentRect->SetAnchors({0, 1}, {1, 1});
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetSizeDelta({0, 0});
+  auto* layout = content.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 20;
+  layout->childAlignment = Alignment::UpperCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view.AddComponent<ScrollRect>();
+  scroll->content = contentRect;
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  return content;
+}
+
+}  // namespace
+
+void BuildNewsPage(Engine& engine, GameObject& homeScreen) {
+  Button& open = AddButton(engine, "NewsButton", &homeScreen, "button", "NEWS", {0, 1}, {150, -330}, {220, 120});
+  GameObject& page = Hidden(Fill(engine, "NewsPage", &homeScreen));
+  AddImage(page, "", Color{0.93f, 0.96f, 1.0f});
+  AddLabel(engine, "Title", &page, "NEWS", 80, kTop, {0, -330}, {900, 120});
+  page.AddComponent<NewsManager>();
+  auto* news = page.AddComponent<NewsController>();
+  news->contentParent = &NewsList(engine, page);
+  news->newsItemPrefab = NewsRow();
+
+  Handle<GameObject> shown(&page);
+  Button& close = AddButton(engine, "NewsCloseButton", &page, "button", "", {1, 1}, {-110, -330}, {140, 140});
+  AddImage(Node(engine, "Icon", &close.GetGameObject(), kCentre, {0, 0}, {90, 90}), "icon_close");
+  close.onClick.AddListener([shown] {
+    if (App* app = App::inst.Get()) app->PlayButtonClip();
+    SetPanel(shown, false);
+  });
+  open.onClick.AddListener([shown] {
+    if (App* app = App::inst.Get()) app->PlayButtonClip();
+    SetPanel(shown, true);
+  });
+}
+
+}  // namespace tuvari::InterfaceParts

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tuvari {
+
+class Engine;
+class GameObject;
+
+namespace InterfaceParts {
+// The quest map over the quest tab: six pages (the five worlds from the
+// bottom up, then the finale), the map bird, the play and close buttons.
+void BuildQuestMap(Engine& engine, GameObject& uiParent);
+// The home screen's button that opens the quest map.
+void AddQuestMapButton(Engine& engine, GameObject& homeScreen);
+// Tab 0, "NestScreen": the nest window with its quest and classic views.
+void BuildNestScreen(Engine& engine, GameObject& home);
+// Tab 4, "InviteScreen": the tutorial, the invitation page with the referral
+// tiers and the friends list. The tier controller sits beside `uiParent`, on
+// the interface root that is awake from the start, so it hears the first user data.
+void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent);
+// The news page on the home screen, with the button that opens it.
+void BuildNewsPage(Engine& engine, GameObject& homeScreen);
+}  // namespace InterfaceParts
+
+// The world and level label of a game scene's canvas.
+void AddQuestWorldLabel(Engine& engine, GameObject& canvas);
+
+}  // namespace tuvari
