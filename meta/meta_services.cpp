@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "services/api_manager.h"
 #include "services/firebase_manager.h"
+#include "services/telegram_linker.h"
 #include "services/telegram_share.h"
 
 namespace tuvari {
@@ -44,6 +45,25 @@ void MetaServices::Share(std::function<void()> onShared) {
     return;
   }
   share->Share(std::move(onShared));
+}
+
+void MetaServices::Share() {
+  if (TelegramShare* share = TelegramShare::Instance())
+    share->Share();
+  else
+    Log::Warning("MetaServices: no messenger share in this scene");
+}
+
+void MetaServices::OpenChannel(const std::string& channel) {
+  if (TelegramLinker* linker = TelegramLinker::Instance())
+    linker->OpenTuvariBirdChannel(channel);
+  else
+    Log::Warning("MetaServices: no messenger linker in this scene");
+}
+
+Task<DateTime> MetaServices::FetchCurrentTimeNow() {
+  if (ApiManager* api = ApiManager::Instance()) return api->FetchCurrentTimeNow();
+  return Task<DateTime>::FromResult(DateTime::UtcNow());
 }
 
 }  // namespace tuvari

@@ -116,7 +116,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   TabScreen(engine, "NestScreen", "NEST", home);
   TabScreen(engine, "ShopScreen", "SHOP", home);
   HomeScreen(engine, home, ui, *page, out);
-  TabScreen(engine, "EarnScreen", "EARN", home);
+  BuildEarn(engine, home, ui);
   TabScreen(engine, "InviteScreen", "INVITE", home);
   QuestMapScreen(engine, uiParent);
   Currencies(engine, uiParent, ui);

@@ -20,6 +20,7 @@ class InterfaceSessionTest : public SessionTest {
 };
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
+  App::m_PlayerProfile->_EarnTut = true;  // the earn tab's first visit would hide the tab bar behind its tutorial
   EXPECT_TRUE(ObjectShown("HomeScreen"));
   for (auto [tab, screen, index] : {std::tuple{"ShopTab", "ShopScreen", 1}, {"NestTab", "NestScreen", 0},
                                     {"EarnTab", "EarnScreen", 3}, {"InviteTab", "InviteScreen", 4},
