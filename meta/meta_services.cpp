@@ -6,6 +6,7 @@
 #include "engine/platform/log.h"
 #include "services/api_manager.h"
 #include "services/firebase_manager.h"
+#include "services/telegram_linker.h"
 #include "services/telegram_share.h"
 
 namespace tuvari {
@@ -88,6 +89,25 @@ void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Ob
     }
     then(spent);
   });
+}
+
+void MetaServices::Share() {
+  if (TelegramShare* share = TelegramShare::Instance())
+    share->Share();
+  else
+    Log::Warning("MetaServices: no messenger share in this scene");
+}
+
+void MetaServices::OpenChannel(const std::string& channel) {
+  if (TelegramLinker* linker = TelegramLinker::Instance())
+    linker->OpenTuvariBirdChannel(channel);
+  else
+    Log::Warning("MetaServices: no messenger linker in this scene");
+}
+
+Task<DateTime> MetaServices::FetchCurrentTimeNow() {
+  if (ApiManager* api = ApiManager::Instance()) return api->FetchCurrentTimeNow();
+  return Task<DateTime>::FromResult(DateTime::UtcNow());
 }
 
 }  // namespace tuvari

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "engine/platform/date_time.h"
 #include "player/enums.h"
 
 namespace tuvari {
@@ -30,6 +31,12 @@ struct MetaServices {
   static Task<bool> SpendGems(std::string itemKey);
   // Answers SpendGems in place of the backend client when set (a scripted backend).
   static inline std::function<Task<bool>(std::string)> gemSpender;
+  // TelegramShare::Share: the promotional share, no completion.
+  static void Share();
+  // TelegramLinker::OpenTuvariBirdChannel.
+  static void OpenChannel(const std::string& channel);
+  // ApiManager::FetchCurrentTimeNow; the device's UTC time without a backend client.
+  static Task<DateTime> FetchCurrentTimeNow();
 };
 
 // How a screen spends gems (MetaServices::SpendGems unless a test replaces it).

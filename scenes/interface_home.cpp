@@ -100,7 +100,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   TabScreen(engine, "ShopScreen", "SHOP", home);
   HomeScreen(engine, home, ui, *page, out);
   BuildUpgrades(engine, home);
-  TabScreen(engine, "EarnScreen", "EARN", home);
+  BuildEarn(engine, home, ui);
   BuildInviteScreen(engine, home, uiParent);
   BuildQuestMap(engine, uiParent);
   BuildCurrencyBar(engine, uiParent, ui);

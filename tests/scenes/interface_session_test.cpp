@@ -21,6 +21,7 @@ class InterfaceSessionTest : public SessionTest {
 };
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
+  App::m_PlayerProfile->_EarnTut = true;  // the earn tab's first visit would hide the tab bar behind its tutorial
   EXPECT_TRUE(ObjectShown("HomeScreen"));
   App::m_PlayerProfile->_InviteTut = true;  // a first opening would hide the tab bar behind its tutorial
   // A fresh player's earn tab opens once the earn page is unlocked and the tab bar is shown again.
