@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "foundation/extension_methods.h"
-#include "meta/home_hooks.h"
+#include "meta/invite_controller.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/player_profile.h"
@@ -13,7 +13,7 @@ namespace tuvari {
 float CurrencyPerMinute::IdleRate() {
   const PlayerProfile* profile = App::m_PlayerProfile.get();
   if (!profile) return 0;
-  return profile->_FeatherRatePerMinute * static_cast<float>(HomeHooks::IdleMultiplier());
+  return profile->_FeatherRatePerMinute * static_cast<float>(InviteController::CurrentIdleMultiplier());
 }
 
 float CurrencyPerMinute::GetCurrencyPerMinute() const { return IdleRate() / static_cast<float>(pipesPerMinute); }

@@ -119,6 +119,8 @@ class EarnPage : public Component {
   // Builds the task rows from App::Earn, once a text is there. Throws for a
   // text that does not parse.
   void LoadNewsItemsFromJson();
+  // The same, a text that does not parse logged rather than thrown.
+  void BuildTaskListLogged();
   void AddNewsItem(const EarnData& task);
   // A task row's click after its link was opened.
   void DoTask(const EarnData& task, Handle<RectTransform> burstAnchor, GameObject& row);
@@ -140,7 +142,6 @@ class EarnPage : public Component {
   bool CheckWiring() const;
   void ShowTutorialOrBody(PlayerProfile& profile);
   void SetUpShowing();
-  void BuildTaskListLogged();
   bool SetUpFollowRows(const PlayerProfile& profile);
   bool SetUpDailyRow(bool done, const Handle<GameObject>& timer, const Handle<GameObject>& currency,
                      const Handle<GameObject>& arrow, const Handle<GameObject>& check, const char* error);

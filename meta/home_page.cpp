@@ -10,7 +10,8 @@
 #include "foundation/extension_methods.h"
 #include "gameplay/game_mode_controller.h"
 #include "meta/currency_per_minute.h"
-#include "meta/home_hooks.h"
+#include "meta/earn_page.h"
+#include "meta/offline_earnings_manager.h"
 #include "meta/panel.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
@@ -40,7 +41,7 @@ void HomePage::Awake() {
         SetPanel(_Navigation, false);
       },
       this);
-  HomeHooks::LoadEarnTasks();
+  if (EarnPage* earn = _EarnPage.Get()) earn->BuildTaskListLogged();
   WriteText(_FeatherCounter, CounterText());
   if (ApiManager* api = ApiManager::Instance()) api->gotUserData.Add(this, &HomePage::UpdateFeathers);
 }
@@ -67,7 +68,7 @@ void HomePage::OnEnable() {
 void HomePage::Start() { FirstStart().Forget(); }
 
 Task<void> HomePage::FirstStart() {
-  co_await HomeHooks::HandlePlayerLogin();
+  if (OfflineEarningsManager* offline = OfflineEarningsManager::Instance()) co_await offline->HandlePlayerLogin();
   // The streak statistic itself decides whether a new day has begun.
   if (PlayerProfile* profile = App::m_PlayerProfile.get())
     if (profile->_GameTracker) profile->_GameTracker->IncrementStat(StatType::LoginStreak);

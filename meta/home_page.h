@@ -7,6 +7,7 @@
 namespace tuvari {
 
 class AudioSource;
+class EarnPage;
 class GameModeController;
 class Text;
 
@@ -32,6 +33,7 @@ class HomePage : public SingletonComponent<HomePage> {
 
   Handle<AudioSource> _Music;
   Handle<GameObject> _Navigation;
+  Handle<EarnPage> _EarnPage;  // its task list is built when the home screen is created
   Handle<GameModeController> _gameModeController;
   Handle<Text> _FeatherAmount;   // rate + " <sprite=0> / MIN"
   Handle<Text> _FeatherCounter;  // featherPerMinute + " <sprite=0>"

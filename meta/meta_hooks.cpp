@@ -6,9 +6,7 @@
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/menu_hooks.h"
 #include "gameplay/round_hooks.h"
-#include "meta/economy_hooks.h"
 #include "meta/egg_reward_controller.h"
-#include "meta/home_hooks.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
 #include "meta/news_controller.h"
@@ -16,6 +14,7 @@
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
 #include "meta/ui_controller.h"
+#include "meta/upgrade_manager.h"
 #include "player/app.h"
 #include "player/player_hooks.h"
 #include "services/ads_manager.h"
@@ -88,6 +87,9 @@ void InstallRoundHooks() {
     UIController* ui = Switchboard();
     return ui ? &ui->EquipHelmet : nullptr;
   };
+  RoundHooks::openGameplay = [](bool showCoin) {
+    if (UIController* ui = Switchboard()) ui->OpenGameplay(showCoin);
+  };
 }
 
 // Once a game scene has loaded, the home screen and its bars make way for the round.
@@ -111,8 +113,12 @@ void InstallLauncherHooks() {
   };
 }
 
-// The home demo flight's feathers feed the home screen's counter.
+// The home demo flight hears the upgrade ladder, and its feathers feed the home screen's counter.
 void InstallMenuHooks() {
+  MenuHooks::upgradeAcquiredEvent = []() -> Event<int>* {
+    UpgradeManager* ladder = UpgradeManager::Instance();
+    return ladder ? &ladder->OnUpgradeAcquired : nullptr;
+  };
   MenuHooks::featherPickedUp = [] {
     if (HomePage* home = HomePage::Instance()) home->UpdateFeatherCounter();
   };
@@ -163,10 +169,9 @@ void MetaHooks::Reset() {
   RoundHooks::showAd = nullptr;
   RoundHooks::sendMetadata = nullptr;
   RoundHooks::equipHelmetEvent = nullptr;
+  RoundHooks::openGameplay = nullptr;
   GameModeController::Hooks::Reset();
   MenuHooks::Reset();
-  HomeHooks::Reset();
-  EconomyHooks::Reset();
   MetaServices::gemSpender = nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "meta/home_hooks.h"
+#include "meta/earn_page.h"
 #include "meta/panel.h"
 #include "player/app.h"
 #include "player/player_profile.h"
@@ -20,7 +20,8 @@ void NavigationShop::Refresh() {
   if (button) button->SetEnabled(!locked);
   if (!imgs.empty())
     if (Image* first = imgs.front().Get()) first->SetSharedMaterial(locked ? _Desat : nullptr);
-  SetPanel(_Notification, button && button->IsEnabled() && HomeHooks::AnyIncompleteEarnTasks());
+  const EarnPage* earn = _EarnPage.Get();
+  SetPanel(_Notification, button && button->IsEnabled() && earn && earn->AreThereAnyIncompleteTasks());
 }
 
 }  // namespace tuvari

@@ -8,6 +8,7 @@
 namespace tuvari {
 
 class Button;
+class EarnPage;
 class Image;
 
 // The earn tab's button: locked (disabled, its first image desaturated) until
@@ -19,6 +20,7 @@ class NavigationShop : public Component {
   static constexpr float kUnlockFeathers = 105;
 
   Handle<GameObject> _Notification;  // the badge
+  Handle<EarnPage> _EarnPage;        // whose unfinished tasks the badge tells of
   std::vector<Handle<Image>> imgs;   // only the first is used
   MaterialRef _Desat;
 

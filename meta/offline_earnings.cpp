@@ -16,10 +16,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/extension_methods.h"
-#include "meta/economy_hooks.h"
 #include "meta/meta_services.h"
 #include "meta/offline_earnings_manager.h"
 #include "meta/panel.h"
+#include "meta/top_currency.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/player_profile.h"
@@ -158,7 +158,8 @@ Task<void> OfflineEarnings::OnCollect2xClicked() {
     if (Button* packButton = _Collect2x.Get()) packButton->interactable = true;
     co_return;
   }
-  if (RectTransform* feather = _Feather.Get()) EconomyHooks::DoGemEffect(*feather);
+  if (RectTransform* feather = _Feather.Get())
+    if (TopCurrency* bar = TopCurrency::Instance()) bar->DoGemEffect(*feather);
   MyRewardHandler(featherCosts[pack]);
 }
 

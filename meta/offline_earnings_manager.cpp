@@ -2,7 +2,7 @@
 
 #include "engine/platform/date_time.h"
 #include "engine/platform/log.h"
-#include "meta/economy_hooks.h"
+#include "meta/currency_per_minute.h"
 #include "player/app.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
@@ -29,8 +29,7 @@ float OfflineEarningsManager::CalculateOfflineEarnings() const {
   if (!profile) return 0;
   TimeSpan away = TimeAway(*profile);
   if (away.TotalHours() > MAX_OFFLINE_DURATION_HOURS) away = TimeSpan::FromHours(MAX_OFFLINE_DURATION_HOURS);
-  const float rate = profile->_FeatherRatePerMinute * static_cast<float>(EconomyHooks::GetBoxIndex());
-  return rate * static_cast<float>(away.TotalMinutes());
+  return CurrencyPerMinute::IdleRate() * static_cast<float>(away.TotalMinutes());
 }
 
 // The clock test (and its log line) runs only for a positive amount.

@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "meta/economy_hooks.h"
 #include "meta/home_page.h"
 #include "meta/meta_services.h"
 #include "meta/uni_navigation.h"
@@ -467,7 +466,7 @@ void UpgradeManager::DoActualUpgrade(int index) {
     profile->_IdleUpgradePos = 0;
     profile->_IdleUpgradeLevel += 1;
   }
-  EconomyHooks::UpdateFeathersPerMinute();
+  if (HomePage* home = HomePage::Instance()) home->UpdateFeathersPerMinute();
   OnUpgradeAcquired.Raise(index);
   if (auto* audio = GetGameObject().GetComponent<AudioSource>()) audio->Play();
   MetaServices::SendMetadata();

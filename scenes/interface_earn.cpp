@@ -16,6 +16,8 @@
 #include "meta/earn_page.h"
 #include "meta/earn_panel.h"
 #include "meta/earntest.h"
+#include "meta/home_page.h"
+#include "meta/login_streak.h"
 #include "meta/panel.h"
 #include "meta/ui_controller.h"
 #include "scenes/persistent_interface.h"
@@ -190,6 +192,7 @@ void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
 
   Row streak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "");
   page._LoginStreak = streak.button;
+  streak.button->onClick.AddListener(&LoginStreak::ShowPanel);
 }
 
 void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
@@ -252,6 +255,7 @@ void FeatherBurst(Engine& engine, EarnPage& page) {
 void BuildEarn(Engine& engine, GameObject& home, UIController& ui) {
   GameObject& screen = Hidden(Fill(engine, "EarnScreen", &home));
   auto* page = screen.AddComponent<EarnPage>();
+  if (auto* homePage = home.GetComponent<HomePage>()) homePage->_EarnPage = page;
   screen.AddComponent<AudioSource>()->SetClipByName("coin");
 
   GameObject& body = Fill(engine, "EarnBody", &screen);

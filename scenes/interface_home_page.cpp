@@ -11,6 +11,7 @@
 #include "engine/ui/ui_particle_burst.h"
 #include "meta/currency_per_minute.h"
 #include "meta/custom_drop_down_panel.h"
+#include "meta/earn_page.h"
 #include "meta/gem_text.h"
 #include "meta/home_page.h"
 #include "meta/navigation_shop.h"
@@ -163,6 +164,7 @@ void LockEarnTab(Engine& engine, UIController& ui) {
   GameObject& badge = Hidden(Node(engine, "Notification", tab, {1, 1}, {-40, -40}, {50, 50}));
   AddImage(badge, "white", Color{0.9f, 0.2f, 0.2f});
   lock->_Notification = &badge;
+  if (GameObject* home = ui._Home.Get()) lock->_EarnPage = home->GetComponentInChildren<EarnPage>(true);
 }
 
 }  // namespace tuvari::InterfaceParts

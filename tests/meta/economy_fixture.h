@@ -5,7 +5,6 @@
 
 #include "engine/platform/json.h"
 #include "foundation/coroutine_runner.h"
-#include "meta/economy_hooks.h"
 #include "meta/meta_services.h"
 #include "services/api_manager.h"
 #include "services/firebase_manager.h"

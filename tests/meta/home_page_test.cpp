@@ -10,11 +10,14 @@
 #include "engine/ui/text.h"
 #include "foundation/coroutine_runner.h"
 #include "meta/currency_per_minute.h"
-#include "meta/home_hooks.h"
+#include "meta/earn_page.h"
 #include "meta/home_page.h"
+#include "meta/invite_controller.h"
 #include "meta/navigation_shop.h"
+#include "meta/offline_earnings_manager.h"
 #include "meta/panel.h"
 #include "player/daily_timer.h"
+#include "player/stats.h"
 #include "services/api_manager.h"
 #include "tests/meta/shell_fixture.h"
 
@@ -23,7 +26,8 @@ namespace {
 
 // The switchboard's bare panels with the home page on `Home` (its two
 // figures, music and quest shortcut), the currency bar's feather text, the
-// idle income, the earn tab with its lock, the task queue and an inactive
+// idle income, the earn tab with its lock, a bare hidden earn page, the
+// referral tiers, the offline-earnings rules, the task queue and an inactive
 // backend client (found, never started) whose record a test can fill.
 class HomePageTest : public ShellTest {
  protected:
@@ -55,11 +59,19 @@ class HomePageTest : public ShellTest {
       earnTab->imgs.push_back(tab.GetComponent<Image>());
       earnTab->_Desat = std::make_shared<Material>("Desaturate");
       earnTab->_Notification = engine.CreateObject("Badge", &tab);
+      GameObject* earnScreen = engine.CreateObject("EarnScreen");
+      earnScreen->SetActive(false);
+      earn = earnScreen->AddComponent<EarnPage>();
+      page->_EarnPage = earn;
+      earnTab->_EarnPage = earn;
+      invite = engine.CreateObject("Invite")->AddComponent<InviteController>();
+      offline = engine.CreateObject("OfflineEarningsManager")->AddComponent<OfflineEarningsManager>();
     });
   }
   void TearDown() override {
     DailyTimer::ClearEvents();
     HomePage::featherPerMinute = 0;
+    App::Earn.clear();
     ShellTest::TearDown();
   }
 
@@ -75,6 +87,17 @@ class HomePageTest : public ShellTest {
     profile->_OutOfEnergy = DateTime::Of(2024, 3, 4, 11);
   }
   std::string FeatherText() { return ui->_FeatherText->GetText(); }
+  // A server record with this many referred friends, applied as the backend client applies one.
+  void Refer(int friends) {
+    ApiManager::User user;
+    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), "@friend" + std::to_string(i)});
+    api->userData = user;
+    api->gotUserData.Raise();
+  }
+  // Every social row of the earn page done.
+  void FinishSocialRows() {
+    profile->_FollowX = profile->_FollowTG = profile->_FollowYT = profile->_WalletConnected = true;
+  }
   bool CountersShown() { return page->_FeatherAmount->GetGameObject().ActiveSelf(); }
 
   PlayerProfile* profile = nullptr;
@@ -83,6 +106,9 @@ class HomePageTest : public ShellTest {
   AudioSource* music = nullptr;
   CurrencyPerMinute* idle = nullptr;
   NavigationShop* earnTab = nullptr;
+  EarnPage* earn = nullptr;
+  InviteController* invite = nullptr;
+  OfflineEarningsManager* offline = nullptr;
 };
 
 // 105 feathers open the earn tab but not, for a first-time player, the home figures and their time loop.
@@ -150,43 +176,76 @@ TEST_F(HomePageTest, WithoutTheServerClockTheEnergyIsNeverRefilled) {
   EXPECT_EQ(profile->_OutOfEnergy, DateTime::Of(2024, 3, 4, 11));
 }
 
-// The login is counted only once the offline-earnings check has finished.
-TEST_F(HomePageTest, TheFirstStartAwaitsTheOfflineCheckThenCountsTheDaysLogin) {
-  TaskCompletionSource<void> offline;
-  int checks = 0;
-  HomeHooks::handlePlayerLogin = [&] {
-    ++checks;
-    return offline.GetTask();
-  };
+// The offline-earnings rules run first (their clock fetch answers at once on
+// this build), then the day's login is counted; a second showing counts nothing.
+TEST_F(HomePageTest, TheFirstStartRunsTheOfflineCheckThenCountsTheDaysLoginOnce) {
   ServerClock::server_time_utc = DateTime::Of(2024, 3, 4, 12);
+  profile->_FeatherRatePerMinute = 2;
+  profile->_LastLoginTime = DateTime::Of(2024, 3, 4, 11);
+  ASSERT_TRUE(offline->ShouldShowOfflineEarningsPopup());
   ShowHome();
-  engine.StepFrames(5);
-  EXPECT_EQ(checks, 1);
-  EXPECT_EQ(profile->_GameTracker->GetStatValue(StatType::LoginStreak), 0);
-  offline.SetResult();
   engine.StepFrames(3);
   EXPECT_EQ(profile->_GameTracker->GetStatValue(StatType::LoginStreak), 1);
+  EXPECT_FLOAT_EQ(profile->_Feathers, 0) << "the check pays nothing and opens nothing";
 
   SetPanel(ui->_Home, false);
   ShowHome();
   engine.StepFrames(3);
-  EXPECT_EQ(checks, 1) << "only the first start";
+  EXPECT_EQ(profile->_GameTracker->GetStatValue(StatType::LoginStreak), 1) << "only the first start";
 }
 
-TEST_F(HomePageTest, AFailedOfflineCheckIsLoggedAndNoLoginIsCounted) {
-  HomeHooks::handlePlayerLogin = [] {
-    return Task<void>::FromException(std::make_exception_ptr(std::runtime_error("offline check failed")));
-  };
+TEST_F(HomePageTest, WithoutTheOfflineRulesTheLoginIsCountedAtOnce) {
+  engine.DestroyImmediate(offline);
   ServerClock::server_time_utc = DateTime::Of(2024, 3, 4, 12);
   ShowHome();
   engine.StepFrames(3);
-  EXPECT_TRUE(Logged("offline check failed"));
-  EXPECT_EQ(profile->_GameTracker->GetStatValue(StatType::LoginStreak), 0);
+  EXPECT_EQ(profile->_GameTracker->GetStatValue(StatType::LoginStreak), 1);
 }
+
+// A counter that cannot count: the first start ends with the fault on the log.
+class FailingStat : public Stat {
+ public:
+  void IncrementValue() override { throw std::runtime_error("login count failed"); }
+};
+
+TEST_F(HomePageTest, AFailedLoginCountIsLoggedAndEndsTheFirstStart) {
+  profile->_GameTracker->Stats[StatType::LoginStreak] = std::make_shared<FailingStat>();
+  ServerClock::server_time_utc = DateTime::Of(2024, 3, 4, 12);
+  ShowHome();
+  engine.StepFrames(3);
+  EXPECT_TRUE(Logged("login count failed"));
+  EXPECT_TRUE(Shown(ui->_Home));
+}
+
+// The task list is built with the home screen, before the earn tab is ever opened.
+struct EarnListCase {
+  const char* earnText;
+  bool loaded;
+  const char* logged;
+};
+
+class HomeEarnListTest : public HomePageTest, public ::testing::WithParamInterface<EarnListCase> {};
+
+TEST_P(HomeEarnListTest, TheEarnTaskListIsBuiltWhenTheHomeScreenIsCreated) {
+  const EarnListCase& c = GetParam();
+  App::Earn = c.earnText;
+  ShowHome();
+  EXPECT_EQ(earn->loaded, c.loaded);
+  EXPECT_FALSE(earn->GetGameObject().ActiveSelf()) << "the page itself stays hidden";
+  if (c.logged) {
+    EXPECT_TRUE(Logged(c.logged));
+  }
+  EXPECT_EQ(page->_FeatherCounter->GetText(), "0.000 <sprite=0>") << "the rest of the creation ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HomeEarnListTest,
+                         ::testing::Values(EarnListCase{"", false, nullptr},  // tried again when the page shows
+                                           EarnListCase{R"({"earnItems": []})", true, nullptr},
+                                           EarnListCase{"{not json", true, "Failed to load news items from JSON: "}));
 
 TEST_F(HomePageTest, TheRateLineMultipliesByTheReferralTierAndEachDemoFeatherAddsOnePipesShare) {
   profile->_FeatherRatePerMinute = 12.5f;
-  HomeHooks::idleMultiplier = [] { return 3; };
+  Refer(3);  // the second tier: x3
   ShowHome();
   EXPECT_EQ(page->_FeatherAmount->GetText(), "37.500 <sprite=0> / MIN");
   EXPECT_EQ(page->_FeatherCounter->GetText(), "0.000 <sprite=0>");
@@ -207,21 +266,21 @@ TEST_F(HomePageTest, TheRateLineMultipliesByTheReferralTierAndEachDemoFeatherAdd
 TEST_F(HomePageTest, TheIdleIncomePaysEachFullMinuteOfGameTimeAndDropsTheRest) {
   struct Case {
     float rate;
-    int multiplier;
+    int friends;  // referred; a reached tier is never lost, so the counts only grow
     float balance;
     float paid;
     const char* text;
   };
   const Case cases[] = {
-      {12.5f, 1, 987.3f, 999.8f, "999"},  // truncated, not rounded up to 1K
-      {12.5f, 4, 0, 50, "50"},
-      {0, 1, 1234.9f, 1234.9f, "1.23K"},  // nothing paid, the text still rewritten
-      {300, 1, 999900, 1000200, "1M"},
+      {12.5f, 0, 987.3f, 999.8f, "999"},  // truncated, not rounded up to 1K
+      {0, 0, 1234.9f, 1234.9f, "1.23K"},  // nothing paid, the text still rewritten
+      {300, 0, 999900, 1000200, "1M"},
+      {12.5f, 7, 0, 62.5f, "62"},  // the third tier: x5
   };
   for (const Case& c : cases) {
     profile->_FeatherRatePerMinute = c.rate;
     profile->_Feathers = c.balance;
-    HomeHooks::idleMultiplier = [m = c.multiplier] { return m; };
+    Refer(c.friends);
     ui->_FeatherText->SetText("stale");
     idle->featherTimer = 60.69f;  // the next frame takes it to 60.7
     engine.Step();
@@ -229,9 +288,10 @@ TEST_F(HomePageTest, TheIdleIncomePaysEachFullMinuteOfGameTimeAndDropsTheRest) {
     EXPECT_EQ(FeatherText(), c.text) << c.rate;
     EXPECT_FLOAT_EQ(idle->featherTimer, 0) << "the 0.7 s are not carried over";
   }
+  // Without the invitation tab the multiplier is 1.
+  engine.DestroyImmediate(invite);
   profile->_FeatherRatePerMinute = 1;
   profile->_Feathers = 0;
-  HomeHooks::idleMultiplier = nullptr;
   engine.StepSeconds(59.9);
   EXPECT_FLOAT_EQ(profile->_Feathers, 0);
   engine.StepSeconds(0.2);
@@ -314,7 +374,8 @@ TEST_F(HomePageTest, TheEarnBadgeShowsOnlyOnAnOpenTabWithUnfinishedTasks) {
   };
   for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
     profile->_EarnUnlocked = c.open;
-    HomeHooks::anyIncompleteEarnTasks = [u = c.unfinished] { return u; };
+    profile->_FollowX = profile->_FollowTG = profile->_FollowYT = profile->_WalletConnected = false;
+    if (!c.unfinished) FinishSocialRows();
     SetPanel(ui->_Navigation, false);
     SetPanel(ui->_Navigation, true);
     EXPECT_EQ(earnTab->_Notification->ActiveSelf(), c.badge) << c.open << c.unfinished;

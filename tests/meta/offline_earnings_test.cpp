@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particle_burst.h"
 #include "meta/offline_earnings.h"
+#include "meta/invite_controller.h"
 #include "meta/offline_earnings_manager.h"
+#include "meta/top_currency.h"
 #include "tests/meta/economy_fixture.h"
 
 namespace tuvari::test {
@@ -18,19 +22,30 @@ namespace {
 
 const DateTime kNow = DateTime::Of(2024, 5, 1, 12, 0, 0);
 
-// The offline rules of the Home scene, with the server clock at kNow.
+// The offline rules of the Home scene and the referral tiers, with the server clock at kNow.
 class OfflineRulesTest : public EconomyTest {
  protected:
   void SetUp() override {
     EconomyTest::SetUp();
     profile = &MakeProfile();
-    engine.Build([&] { rules = engine.CreateObject("OfflineEarningsManager")->AddComponent<OfflineEarningsManager>(); });
+    engine.Build([&] {
+      rules = engine.CreateObject("OfflineEarningsManager")->AddComponent<OfflineEarningsManager>();
+      invite = engine.CreateObject("Invite")->AddComponent<InviteController>();
+    });
     ServerClock::server_time_utc = kNow;
   }
   void Away(TimeSpan span) { profile->_LastLoginTime = ServerClock::server_time_utc - span; }
+  // The referral tier whose idle multiplier is m (none for 1).
+  void ReachMultiplier(int m) {
+    const auto& tiers = InviteController::kIdleMultipliers;
+    const auto it = std::find(tiers.begin(), tiers.end(), m);
+    invite->latestCompletedBox = it == tiers.end() ? -1 : static_cast<int>(it - tiers.begin());
+    ASSERT_EQ(invite->GetBoxIndex(), m);
+  }
 
   PlayerProfile* profile = nullptr;
   OfflineEarningsManager* rules = nullptr;
+  InviteController* invite = nullptr;
 };
 
 TEST_F(OfflineRulesTest, EarningsPayTheMinutesAwayAtMostADay) {
@@ -50,7 +65,7 @@ TEST_F(OfflineRulesTest, EarningsPayTheMinutesAwayAtMostADay) {
   };
   for (const Case& c : cases) {
     profile->_FeatherRatePerMinute = c.rate;
-    EconomyHooks::getBoxIndex = [m = c.multiplier] { return m; };
+    ReachMultiplier(c.multiplier);
     Away(c.away);
     EXPECT_FLOAT_EQ(rules->CalculateOfflineEarnings(), c.expected) << c.name;
   }
@@ -255,8 +270,17 @@ TEST_F(OfflinePopupTest, TheShareBonusIsPaidInTheShareCallbackOneSecondLater) {
 
 TEST_F(OfflinePopupTest, ThePackPaysAfterTheGemsAndAFailedSpendReopensCollecting) {
   ScriptGemSpends();
-  RectTransform* burstTarget = nullptr;
-  EconomyHooks::doGemEffect = [&](RectTransform& target) { burstTarget = &target; };
+  UiParticleBurst* burst = nullptr;
+  engine.Build([&] {
+    GameObject* bar = engine.CreateObject("Currencies");
+    GameObject& gems = CreateUiObject(engine, "GemSpend", bar);
+    gems.SetActive(false);
+    burst = gems.AddComponent<UiParticleBurst>();
+    bar->AddComponent<TopCurrency>()->_GemSpend = burst;
+  });
+  auto burstTarget = [&]() -> const RectTransform* {
+    return burst->GetGameObject().ActiveSelf() ? burst->attractor.Get() : nullptr;
+  };
   Show();
   popup->ii = 2;
   popup->_Collect2x->onClick.Invoke();
@@ -267,12 +291,12 @@ TEST_F(OfflinePopupTest, ThePackPaysAfterTheGemsAndAFailedSpendReopensCollecting
   EXPECT_FALSE(popup->_Collect2xShare->interactable);
   EXPECT_EQ(profile->_Feathers, 50);
   EXPECT_FALSE(profile->_AdOfferAcceptedToday);
-  EXPECT_EQ(burstTarget, nullptr);
+  EXPECT_EQ(burstTarget(), nullptr);
 
   spendAnswer = true;
   popup->_Collect2x->onClick.Invoke();
   engine.Step();
-  EXPECT_EQ(burstTarget, popup->_Feather.Get());
+  EXPECT_EQ(burstTarget(), popup->_Feather.Get()) << "the currency bar's gems fly to the feather";
   EXPECT_TRUE(profile->_AdOfferAcceptedToday);
   engine.StepSeconds(0.55);
   EXPECT_EQ(profile->_Feathers, 50 + 120 + 4000);

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "meta/authored_upgrades.h"
 #include "meta/uni_navigation.h"
+#include "meta/home_page.h"
 #include "meta/upgrade_manager.h"
 #include "tests/meta/economy_fixture.h"
 
@@ -202,13 +203,17 @@ TEST_F(UpgradeLadderTest, EachStepSetsItsValueAndMovesTheLadderOn) {
 
 TEST_F(UpgradeLadderTest, AnUpgradeSavesTellsListenersAndRedraws) {
   std::vector<int> heard;
-  int rateRewrites = 0;
-  EconomyHooks::updateFeathersPerMinute = [&] { ++rateRewrites; };
+  Text* rateLine = nullptr;
+  engine.Build([&] {
+    auto* home = ui->_Home->AddComponent<HomePage>();
+    rateLine = CreateUiObject(engine, "FeatherAmount", ui->_Home.Get()).AddComponent<Text>();
+    home->_FeatherAmount = rateLine;
+  });
   Open();
   ladder->OnUpgradeAcquired.Add([&](int index) { heard.push_back(index); });
   Tap(0);
   EXPECT_EQ(heard, std::vector<int>{0});
-  EXPECT_EQ(rateRewrites, 1);
+  EXPECT_EQ(rateLine->GetText(), "1.000 <sprite=0> / MIN") << "the home screen's rate line follows";
   EXPECT_TRUE(Saved());
   EXPECT_EQ(profile->_FeatherRatePerMinute, 1);
   EXPECT_FALSE(ButtonShown(0)) << "the taken button makes way for its tick";
