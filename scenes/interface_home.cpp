@@ -51,8 +51,11 @@ void ShareHints(Engine& engine, GameObject& screen) {
   options->shareDoneObjects.push_back(&after.GetGameObject());
 }
 
+// The home tab: its main view, which the drop-down's buttons swap for the
+// upgrade ladder or the news page beside it.
 void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& page, PersistentInterface& out) {
-  GameObject& screen = Hidden(Fill(engine, "HomeScreen", &home));
+  GameObject& tab = Hidden(Fill(engine, "HomeScreen", &home));
+  GameObject& screen = Fill(engine, "HomeMain", &tab);
   AddLabel(engine, "Title", &screen, "TUVARI BIRD", 96, kTop, {0, -420}, {1000, 160});
 
   GameObject& panel = Fill(engine, "PlayPanel", &screen);
@@ -79,7 +82,8 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   ShareHints(engine, screen);
   BuildHomePage(engine, screen, page);
   AddQuestMapButton(engine, screen);
-  BuildNewsPage(engine, screen);
+  BuildUpgrades(engine, tab);
+  BuildNewsPage(engine, tab);
 }
 
 }  // namespace
@@ -99,7 +103,6 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   BuildNestScreen(engine, home);
   TabScreen(engine, "ShopScreen", "SHOP", home);
   HomeScreen(engine, home, ui, *page, out);
-  BuildUpgrades(engine, home);
   BuildEarn(engine, home, ui);
   BuildInviteScreen(engine, home, uiParent);
   BuildQuestMap(engine, uiParent);

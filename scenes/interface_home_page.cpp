@@ -16,6 +16,7 @@
 #include "meta/home_page.h"
 #include "meta/navigation_shop.h"
 #include "meta/panel.h"
+#include "meta/shortcut_view.h"
 #include "meta/top_currency.h"
 #include "meta/ui_controller.h"
 #include "scenes/home_demo.h"
@@ -33,40 +34,11 @@ constexpr float kDropDownWidth = 190;
 constexpr float kShortcutHeight = 170;
 constexpr float kShortcutGap = 20;
 
-// Stand-in views until the screens they open sit in the panel themselves.
-struct PlaceholderShortcut {
-  const char* button;
-  const char* icon;
-  const char* label;
-  const char* view;
-  const char* title;
-};
-constexpr PlaceholderShortcut kPlaceholders[] = {
-    {"UpgradesShortcut", "bird_icon", "BIRD", "UpgradesView", "UPGRADES"},
-    {"NewsShortcut", "icon_map", "NEWS", "NewsView", "NEWS"},
-};
-
 GameObject* ChildNamed(GameObject* parent, const char* name) {
   if (!parent) return nullptr;
   for (const auto& child : parent->Children())
     if (child->GetName() == name) return child.get();
   return nullptr;
-}
-
-// A view beside the home screen; its close button brings the home screen back.
-GameObject& PlaceholderView(Engine& engine, GameObject& homeScreen, const PlaceholderShortcut& shortcut) {
-  GameObject& view = Hidden(Fill(engine, shortcut.view, homeScreen.GetParent()));
-  AddImage(view, "", Color{0.56f, 0.83f, 0.95f});
-  AddLabel(engine, "Title", &view, shortcut.title, 72, kTop, {0, -330}, {900, 120});
-  Button& close = AddButton(engine, std::string(shortcut.view) + "Close", &view, "icon_close", "", {1, 1}, {-110, -330},
-                            {120, 120});
-  Handle<GameObject> shown(&view);
-  Handle<GameObject> screen(&homeScreen);
-  close.onClick.AddListener([shown, screen] {
-    SetPanel(shown, false);
-    SetPanel(screen, true);
-  });
-  return view;
 }
 
 // The collapsible column on the left: the arrow on top, the buttons below it
@@ -91,11 +63,11 @@ void DropDown(Engine& engine, GameObject& homeScreen) {
 
 }  // namespace
 
-void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonName, const char* label,
-                     const char* icon, GameObject& view) {
-  auto* dropDown = homeScreen.GetComponentInChildren<CustomDropDownPanel>(true);
+Button* AddHomeShortcut(Engine& engine, GameObject& homeTab, const char* buttonName, const char* label,
+                        const char* icon, GameObject& view) {
+  auto* dropDown = homeTab.GetComponentInChildren<CustomDropDownPanel>(true);
   RectTransform* content = dropDown ? dropDown->_content.Get() : nullptr;
-  if (!content) return;
+  if (!content) return nullptr;
   // The column grows by one button; its open height is read when the panel starts.
   const float top = content->GetSizeDelta().y;
   content->SetSizeDelta({kDropDownWidth, top + kShortcutHeight + kShortcutGap});
@@ -110,6 +82,8 @@ void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonN
   wrapper._button = &button;
   wrapper._view = &view;
   dropDown->_buttons.push_back(wrapper);
+  view.AddComponent<ShortcutView>()->_hidden = dropDown->_homePage;
+  return &button;
 }
 
 namespace {
@@ -136,9 +110,6 @@ void BuildHomePage(Engine& engine, GameObject& homeScreen, HomePage& page) {
   page._FeatherCounter = &AddLabel(engine, "FeatherCounter", &homeScreen, "0 <sprite=0>", 48, kTop, {0, -650}, {900, 80});
   page.idlePrefab = HomeDemo::Template();
   DropDown(engine, homeScreen);
-  for (const PlaceholderShortcut& shortcut : kPlaceholders)
-    AddHomeShortcut(engine, homeScreen, shortcut.button, shortcut.label, shortcut.icon,
-                    PlaceholderView(engine, homeScreen, shortcut));
 }
 
 void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui) {

@@ -13,6 +13,7 @@
 #include "meta/panel.h"
 #include "player/app.h"
 #include "scenes/interface_quest_nest.h"
+#include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari::InterfaceParts {
@@ -85,9 +86,8 @@ GameObject& NewsList(Engine& engine, GameObject& page) {
 
 }  // namespace
 
-void BuildNewsPage(Engine& engine, GameObject& homeScreen) {
-  Button& open = AddButton(engine, "NewsButton", &homeScreen, "button", "NEWS", {0, 1}, {150, -330}, {220, 120});
-  GameObject& page = Hidden(Fill(engine, "NewsPage", &homeScreen));
+void BuildNewsPage(Engine& engine, GameObject& homeTab) {
+  GameObject& page = Hidden(Fill(engine, "NewsPage", &homeTab));
   AddImage(page, "", Color{0.93f, 0.96f, 1.0f});
   AddLabel(engine, "Title", &page, "NEWS", 80, kTop, {0, -330}, {900, 120});
   page.AddComponent<NewsManager>();
@@ -102,10 +102,10 @@ void BuildNewsPage(Engine& engine, GameObject& homeScreen) {
     if (App* app = App::inst.Get()) app->PlayButtonClip();
     SetPanel(shown, false);
   });
-  open.onClick.AddListener([shown] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
-    SetPanel(shown, true);
-  });
+  if (Button* open = AddHomeShortcut(engine, homeTab, "NewsButton", "NEWS", "icon_map", page))
+    open->onClick.AddListener([] {
+      if (App* app = App::inst.Get()) app->PlayButtonClip();
+    });
 }
 
 }  // namespace tuvari::InterfaceParts

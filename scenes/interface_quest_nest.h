@@ -17,8 +17,8 @@ void BuildNestScreen(Engine& engine, GameObject& home);
 // tiers and the friends list. The tier controller sits beside `uiParent`, on
 // the interface root that is awake from the start, so it hears the first user data.
 void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent);
-// The news page on the home screen, with the button that opens it.
-void BuildNewsPage(Engine& engine, GameObject& homeScreen);
+// The news page on the home tab, opened by its drop-down button.
+void BuildNewsPage(Engine& engine, GameObject& homeTab);
 }  // namespace InterfaceParts
 
 // The world and level label of a game scene's canvas.

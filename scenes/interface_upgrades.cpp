@@ -85,14 +85,9 @@ void CloseButton(Engine& engine, GameObject& screen) {
 
 }  // namespace
 
-void BuildUpgrades(Engine& engine, GameObject& home) {
-  Transform* found = home.GetTransform().Find("HomeScreen");
-  GameObject& homeScreen = found ? found->GetGameObject() : home;
-  Button& open = AddButton(engine, "UpgradeButton", &homeScreen, "button", "UPGRADE", kCentre, {0, 30}, {420, 140});
-  // Over the rest of the home screen, so changing tabs hides it with the screen.
-  GameObject& screen = Hidden(Fill(engine, "UpgradeScreen", &homeScreen));
-  Handle<GameObject> panel(&screen);
-  open.onClick.AddListener([panel] { SetPanel(panel, true); });
+void BuildUpgrades(Engine& engine, GameObject& homeTab) {
+  // On the home tab beside its main view, so changing tabs hides it with the tab.
+  GameObject& screen = Hidden(Fill(engine, "UpgradeScreen", &homeTab));
   AddImage(screen, "", Color{0.98f, 0.93f, 0.8f});
   AddLabel(engine, "Title", &screen, "UPGRADE YOUR BIRD", 64, kTop, {-60, -300}, {760, 120});
 
@@ -106,6 +101,7 @@ void BuildUpgrades(Engine& engine, GameObject& home) {
   sound->SetClipByName("upgrade");
   sound->SetPlayOnAwake(false);
   CloseButton(engine, screen);
+  AddHomeShortcut(engine, homeTab, "UpgradeButton", "UPGRADE", "bird_icon", screen);
 }
 
 }  // namespace tuvari::InterfaceParts

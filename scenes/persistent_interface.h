@@ -2,6 +2,7 @@
 
 namespace tuvari {
 
+class Button;
 class Engine;
 class GameModeController;
 class GameObject;
@@ -31,17 +32,20 @@ void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui);
-// The home page's figures, its drop-down panel and the demo flight's template, on the home screen.
+// The home page's figures, its drop-down panel and the demo flight's template,
+// on the home tab's main view (the object the drop-down's buttons hide).
 void BuildHomePage(Engine& engine, GameObject& homeScreen, HomePage& page);
-// A button of the home screen's drop-down panel that opens `view` in place of the home screen.
-void AddHomeShortcut(Engine& engine, GameObject& homeScreen, const char* buttonName, const char* label,
-                     const char* icon, GameObject& view);
+// A button of the drop-down panel under `homeTab` that opens `view` in place
+// of the main view; closing the view brings the main view back. `view` must
+// not be under the main view. Null when the tab has no drop-down.
+Button* AddHomeShortcut(Engine& engine, GameObject& homeTab, const char* buttonName, const char* label,
+                        const char* icon, GameObject& view);
 // The currency bar (feathers and gems) and the idle income.
 void BuildCurrencyBar(Engine& engine, GameObject& uiParent, UIController& ui);
 // The earn tab's lock and badge, once the tab bar exists.
 void LockEarnTab(Engine& engine, UIController& ui);
-// The upgrade ladder over the home screen, with its open button there.
-void BuildUpgrades(Engine& engine, GameObject& home);
+// The upgrade ladder on the home tab, opened by its drop-down button.
+void BuildUpgrades(Engine& engine, GameObject& homeTab);
 // The offline-earnings popup (no operation opens it).
 void BuildOfflineEarnings(Engine& engine, GameObject& uiParent, UIController& ui);
 }  // namespace InterfaceParts

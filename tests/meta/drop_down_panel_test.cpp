@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/custom_drop_down_panel.h"
+#include "meta/shortcut_view.h"
 #include "tests/meta/meta_fixture.h"
 
 namespace tuvari::test {
@@ -121,6 +122,31 @@ TEST_F(DropDownPanelTest, AButtonOpensItsViewInPlaceOfTheHomeScreen) {
   EXPECT_TRUE(views[1]->ActiveSelf());
   EXPECT_FALSE(views[0]->ActiveSelf());
   EXPECT_FALSE(home->ActiveSelf());
+}
+
+// A tab holding the main view and a view opened in its place: however the
+// view closes, the main view returns; the tab hiding them both changes neither.
+TEST_F(MetaTest, ClosingAShortcutViewBringsBackWhatItsButtonHid) {
+  GameObject* tab = nullptr;
+  GameObject* main = nullptr;
+  GameObject* view = nullptr;
+  engine.Build([&] {
+    tab = engine.CreateObject("HomeScreen");
+    main = engine.CreateObject("HomeMain", tab);
+    view = engine.CreateObject("UpgradeScreen", tab);
+    view->SetActive(false);
+    view->AddComponent<ShortcutView>()->_hidden = main;
+  });
+  view->SetActive(true);
+  main->SetActive(false);
+
+  tab->SetActive(false);  // another tab
+  EXPECT_FALSE(main->ActiveSelf());
+  tab->SetActive(true);
+  EXPECT_TRUE(view->ActiveInHierarchy()) << "the view is still open on return";
+
+  view->SetActive(false);  // its close button, or the view's own code
+  EXPECT_TRUE(main->ActiveInHierarchy());
 }
 
 }  // namespace
