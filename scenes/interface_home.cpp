@@ -42,9 +42,11 @@ Slider& GodSlider(Engine& engine, GameObject& parent) {
   return *slider;
 }
 
-void ShareHints(Engine& engine, GameObject& screen) {
+// The hints turn over as soon as the first-share reward is paid, through the switchboard.
+void ShareHints(Engine& engine, GameObject& screen, UIController& ui) {
   GameObject& hints = Node(engine, "ShareHints", &screen, kBottom, {0, 420}, {900, 80});
   auto* options = hints.AddComponent<ShareHelmetsTextOptions>();
+  ui.shareHelmetsTextOptions = options;
   Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, {900, 80});
   Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, {900, 80});
   options->nonShareObjects.push_back(&before.GetGameObject());
@@ -79,7 +81,7 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   ui.musicImage = music.GetComponent<Image>();
   ui.musicOn = SpriteLibrary::Get("icon_music_on");
   ui.musicOff = SpriteLibrary::Get("icon_music_off");
-  ShareHints(engine, screen);
+  ShareHints(engine, screen, ui);
   BuildHomePage(engine, screen, page);
   AddQuestMapButton(engine, screen);
   BuildUpgrades(engine, tab);
