@@ -13,6 +13,7 @@
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
+#include "meta/ui_click.h"
 #include "meta/ui_controller.h"
 #include "meta/upgrade_manager.h"
 #include "player/app.h"
@@ -126,9 +127,7 @@ void InstallMenuHooks() {
 
 // Button clicks play the application's click and may send their analytics event.
 void InstallWidgetHooks() {
-  WidgetHooks::playButtonClip = [] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
-  };
+  WidgetHooks::playButtonClip = PlayUiClick;
   WidgetHooks::logAnalyticsEvent = [](const std::string& event, const WidgetHooks::EventParams& params) {
     FirebaseManager* analytics = FirebaseManager::Instance();
     if (!analytics) return;

@@ -11,7 +11,7 @@
 #include "meta/news_item.h"
 #include "meta/news_manager.h"
 #include "meta/panel.h"
-#include "player/app.h"
+#include "meta/ui_click.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
@@ -99,13 +99,11 @@ void BuildNewsPage(Engine& engine, GameObject& homeTab) {
   Button& close = AddButton(engine, "NewsCloseButton", &page, "button", "", {1, 1}, {-110, -330}, {140, 140});
   AddImage(Node(engine, "Icon", &close.GetGameObject(), kCentre, {0, 0}, {90, 90}), "icon_close");
   close.onClick.AddListener([shown] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
+    PlayUiClick();
     SetPanel(shown, false);
   });
   if (Button* open = AddHomeShortcut(engine, homeTab, "NewsButton", "NEWS", "icon_map", page))
-    open->onClick.AddListener([] {
-      if (App* app = App::inst.Get()) app->PlayButtonClip();
-    });
+    open->onClick.AddListener(&PlayUiClick);
 }
 
 }  // namespace tuvari::InterfaceParts

@@ -3,6 +3,7 @@
 namespace tuvari {
 
 class Button;
+class EarnPage;
 class Engine;
 class GameModeController;
 class GameObject;
@@ -27,7 +28,7 @@ namespace InterfaceParts {
 // The parts of the interface tree, each wiring its panels into the switchboard.
 void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, PersistentInterface& out);
 // The earn tab's screen under the home screen.
-void BuildEarn(Engine& engine, GameObject& home, UIController& ui);
+EarnPage& BuildEarn(Engine& engine, GameObject& home, UIController& ui);
 void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);
