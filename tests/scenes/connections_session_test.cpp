@@ -8,7 +8,6 @@
 #include "gameplay/menu_ai.h"
 #include "meta/home_page.h"
 #include "meta/offline_earnings_manager.h"
-#include "player/local_save.h"
 #include "services/api_manager.h"
 #include "tests/scenes/session_fixture.h"
 
@@ -24,17 +23,6 @@ constexpr const char* kRemote =
 // drop-down and the views it opens, the upgrade ladder and the demo flight.
 class ConnectionsSessionTest : public SessionTest {
  protected:
-  ConnectionsSessionTest() { HomePage::featherPerMinute = 0; }
-  ~ConnectionsSessionTest() override { HomePage::featherPerMinute = 0; }
-
-  // A player past the first launch, saved on the device before the game starts.
-  static void StoreReturningPlayer(float feathers, float ratePerMinute) {
-    PlayerProfile stored;
-    stored._FirstCrack = false;
-    stored._Feathers = feathers;
-    stored._FeatherRatePerMinute = ratePerMinute;
-    LocalSaveFunctions::Save({{App::kProfileKey, Json::Write(stored.Serialize())}});
-  }
   void Start(const std::string& remote = "{}") {
     UseRemoteConfig(remote);
     Launch();

@@ -9,7 +9,6 @@
 #include "gameplay/pipe_spawner_menu.h"
 #include "meta/currency_per_minute.h"
 #include "meta/home_page.h"
-#include "player/local_save.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -17,17 +16,6 @@ namespace {
 
 class HomeSessionTest : public SessionTest {
  protected:
-  HomeSessionTest() { HomePage::featherPerMinute = 0; }
-  ~HomeSessionTest() override { HomePage::featherPerMinute = 0; }
-
-  // A player past the first launch, saved on the device before the game starts.
-  static void StoreReturningPlayer(float feathers, float ratePerMinute) {
-    PlayerProfile stored;
-    stored._FirstCrack = false;
-    stored._Feathers = feathers;
-    stored._FeatherRatePerMinute = ratePerMinute;
-    LocalSaveFunctions::Save({{App::kProfileKey, Json::Write(stored.Serialize())}});
-  }
   std::string TextOf(const char* name) { return engine.Find(name)->GetComponent<Text>()->GetText(); }
   MenuAI* DemoBird() { return engine.FindObjectOfType<MenuAI>(); }
 };

@@ -18,11 +18,13 @@
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
+#include "meta/home_page.h"
 #include "meta/meta_hooks.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/config.h"
 #include "player/game_constants.h"
+#include "player/local_save.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
 #include "scenes/build_order.h"
@@ -65,6 +67,7 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);
   Random::InitState(7);
+  HomePage::featherPerMinute = 0;
   Log::ClearHistory();
 }
 
@@ -82,6 +85,14 @@ class SessionTest : public ::testing::Test {
     service->LoadOverrides(overrides);
     analytics = service.get();
     AnalyticsService::Install(std::move(service));
+  }
+  // A player past the first launch, saved on the device before the game starts.
+  static void StoreReturningPlayer(float feathers, float ratePerMinute) {
+    PlayerProfile stored;
+    stored._FirstCrack = false;
+    stored._Feathers = feathers;
+    stored._FeatherRatePerMinute = ratePerMinute;
+    LocalSaveFunctions::Save({{App::kProfileKey, Json::Write(stored.Serialize())}});
   }
   // Launches with the test round scenes, or with the game's own scenes.
   void Launch(bool gameScenes = false) {
