@@ -147,6 +147,8 @@ class EarnPage : public Component {
   void BindClick(const Handle<Button>& button, std::function<void()> click);
   void StartDailyLoop();
   void StartShareLoop();
+  // Runs the pass, then every 61 s of game time.
+  Routine TimeLoop(Task<void> (EarnPage::*pass)());
 
   void OpenFollowLink(int index);
   void PayFollowReward(int index);

@@ -48,6 +48,23 @@ void WriteCountdown(const Handle<Text>& text, TimeSpan remaining) {
                                                 : EarnPage::kPassedCountdown);
 }
 
+// An unset reset time becomes the fetched time plus one day; a stored one stays.
+Task<void> StampWhenUnset(std::shared_ptr<PlayerProfile> profile, DateTime PlayerProfile::*stamp) {
+  if ((*profile).*stamp != DateTime::MinValue()) co_return;
+  Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
+  const DateTime now = co_await fetch;
+  (*profile).*stamp = now + TimeSpan::FromDays(1);
+}
+
+// One countdown pass: the clock fetch (its answer unused), the time left into
+// the text, then the reset check.
+Task<void> CountdownPass(Handle<Text> text, TimeSpan (*remaining)(), void (*check)()) {
+  Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
+  co_await fetch;
+  WriteCountdown(text, remaining());
+  check();
+}
+
 void ShowCollected(const Handle<GameObject>& timer, const Handle<GameObject>& currency, const Handle<GameObject>& arrow,
                    const Handle<GameObject>& check) {
   SetPanel(timer, true);
@@ -75,12 +92,9 @@ Task<void> EarnPage::GetDailyBonus() {
   }).Forget();
   profile->_CollectedDaily = true;
   PlayBurstInPlace(_DailyFeatherIcon);
-  if (profile->_NextReset == DateTime::MinValue()) {
-    Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
-    const DateTime now = co_await fetch;
-    keep->_NextReset = now + TimeSpan::FromDays(1);
-    if (!self) co_return;
-  }
+  Task<void> stamp = StampWhenUnset(keep, &PlayerProfile::_NextReset);
+  co_await stamp;
+  if (!self) co_return;
   StartDailyLoop();
   App::SaveAllData();
   MetaServices::SendMetadata();
@@ -110,12 +124,9 @@ Task<void> EarnPage::GetDailyShareBonusAsync() {
   Task<void> count = FloatTweenAsync(balances.first, balances.second, kCountSeconds, kCountDelay, std::move(showDone));
   co_await count;
   if (!self) co_return;
-  if (keep->_NextShareReset == DateTime::MinValue()) {
-    Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
-    const DateTime now = co_await fetch;
-    keep->_NextShareReset = now + TimeSpan::FromDays(1);
-    if (!self) co_return;
-  }
+  Task<void> stamp = StampWhenUnset(keep, &PlayerProfile::_NextShareReset);
+  co_await stamp;
+  if (!self) co_return;
   StartShareLoop();
   App::SaveAllData();
   MetaServices::SendMetadata();
@@ -145,38 +156,25 @@ void EarnPage::StartShareLoop() {
   shareLoop_ = StartCoroutine(FetchServerTimeRoutineShare());
 }
 
-Routine EarnPage::FetchServerTimeRoutine() {
-  while (true) {
-    FetchAndProcessServerTime().Forget();
-    co_await NextFrame{};
-    co_await WaitForSeconds{kTimeLoopSeconds};
-  }
-}
+Routine EarnPage::FetchServerTimeRoutine() { return TimeLoop(&EarnPage::FetchAndProcessServerTime); }
 
-Routine EarnPage::FetchServerTimeRoutineShare() {
+Routine EarnPage::FetchServerTimeRoutineShare() { return TimeLoop(&EarnPage::FetchAndProcessServerTimeShare); }
+
+Routine EarnPage::TimeLoop(Task<void> (EarnPage::*pass)()) {
   while (true) {
-    FetchAndProcessServerTimeShare().Forget();
+    (this->*pass)().Forget();
     co_await NextFrame{};
     co_await WaitForSeconds{kTimeLoopSeconds};
   }
 }
 
 Task<void> EarnPage::FetchAndProcessServerTime() {
-  Handle<EarnPage> self(this);
-  Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
-  co_await fetch;
-  if (!self) co_return;
-  WriteCountdown(_DailyTimerText, DailyTimer::TimeRemainingUntilNextReset());
-  DailyTimer::CheckIfPassedResetTime();
+  return CountdownPass(_DailyTimerText, &DailyTimer::TimeRemainingUntilNextReset, &DailyTimer::CheckIfPassedResetTime);
 }
 
 Task<void> EarnPage::FetchAndProcessServerTimeShare() {
-  Handle<EarnPage> self(this);
-  Task<DateTime> fetch = MetaServices::FetchCurrentTimeNow();
-  co_await fetch;
-  if (!self) co_return;
-  WriteCountdown(_DailyShareTimerText, DailyTimer::TimeRemainingUntilNextShareReset());
-  DailyTimer::CheckIfPassedResetShareTime();
+  return CountdownPass(_DailyShareTimerText, &DailyTimer::TimeRemainingUntilNextShareReset,
+                       &DailyTimer::CheckIfPassedResetShareTime);
 }
 
 // A reset found while the page is hidden is shown at the next showing.

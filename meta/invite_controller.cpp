@@ -41,11 +41,12 @@ void InviteController::Awake() {
   if (Button* share = _TelegramShare.Get()) share->onClick.AddListener(this, &InviteController::TelegramShareLink);
   if (Button* device = _DeviceShare.Get()) device->onClick.AddListener(this, &InviteController::DeviceShare);
   if (Button* copy = _Copy.Get()) copy->onClick.AddListener(this, &InviteController::CopyLink);
-  if (ApiManager* api = ApiManager::Instance()) api->gotUserData.Add(this, &InviteController::Setup);
+  backend_ = ApiManager::Instance();
+  if (ApiManager* api = backend_.Get()) api->gotUserData.Add(this, &InviteController::Setup);
 }
 
 void InviteController::OnDestroy() {
-  if (ApiManager* api = ApiManager::Instance()) api->gotUserData.Remove(this, &InviteController::Setup);
+  if (ApiManager* api = backend_.Get()) api->gotUserData.Remove(this, &InviteController::Setup);
 }
 
 int InviteController::GetBoxIndex() const {

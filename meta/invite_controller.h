@@ -9,6 +9,7 @@
 
 namespace tuvari {
 
+class ApiManager;
 class Button;
 class Image;
 class Text;
@@ -66,6 +67,8 @@ class InviteController : public SingletonComponent<InviteController> {
   void WriteTierCounts(int referred);
   void PaintTier(int tier, int referred);
   static std::string ReferralLink();
+
+  Handle<ApiManager> backend_;  // the client listened to
 };
 
 }  // namespace tuvari

@@ -2,6 +2,7 @@
 
 #include "meta/meta_services.h"
 #include "meta/panel.h"
+#include "meta/ui_click.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/player_profile.h"
@@ -11,10 +12,6 @@ namespace {
 
 void ShowNavigation(bool show) {
   if (UIController* ui = UIController::inst.Get()) SetPanel(ui->_Navigation, show);
-}
-
-void PlayClick() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
 }
 
 }  // namespace
@@ -36,14 +33,14 @@ void InviteObjSetup::OnEnable() {
 }
 
 void InviteObjSetup::CloseTutorial() {
-  PlayClick();
+  PlayUiClick();
   SetPanel(_Tut, false);
   SetPanel(_Invite, true);
   ShowNavigation(true);
 }
 
 void InviteObjSetup::ShowReferrals(bool show) {
-  PlayClick();
+  PlayUiClick();
   SetPanel(_Referrals, show);
   SetPanel(_Invite, !show);
 }

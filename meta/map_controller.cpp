@@ -12,7 +12,7 @@
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/ui_controller.h"
-#include "player/app.h"
+#include "meta/ui_click.h"
 #include "player/game_constants.h"
 
 namespace tuvari {
@@ -28,10 +28,6 @@ Vector3 WorldPoint(GameObject& object) {
 
 void ShowCurrencies(bool show) {
   if (UIController* ui = UIController::inst.Get()) SetPanel(ui->_Currencies, show);
-}
-
-void PlayClick() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ void MapController::UpdatePlayButtonText(int levelNumber, ButtonState state) {
 }
 
 void MapController::OnButtonClicked(ButtonStateController& button) {
-  PlayClick();
+  PlayUiClick();
   QuestMap* map = QuestMap::Instance();
   if (map) {
     ButtonStateController* previous = map->currentSelectedButton.Get();

@@ -15,6 +15,7 @@
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
+#include "meta/ui_click.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/player_hooks.h"
@@ -120,9 +121,7 @@ void InstallMenuHooks() {
 
 // Button clicks play the application's click and may send their analytics event.
 void InstallWidgetHooks() {
-  WidgetHooks::playButtonClip = [] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
-  };
+  WidgetHooks::playButtonClip = PlayUiClick;
   WidgetHooks::logAnalyticsEvent = [](const std::string& event, const WidgetHooks::EventParams& params) {
     FirebaseManager* analytics = FirebaseManager::Instance();
     if (!analytics) return;

@@ -37,13 +37,14 @@ void MetaServices::SendNotCoinEvent(Enums::GameTaskType task, const std::string&
 }
 
 Task<bool> MetaServices::SpendGems(std::string itemKey) {
-  if (gemSpender) co_return co_await gemSpender(std::move(itemKey));
+  // The spender's own task is handed on, so its answer arrives without an extra hop.
+  if (gemSpender) return gemSpender(std::move(itemKey));
   ApiManager* api = ApiManager::Instance();
   if (!api) {
     Log::Warning("MetaServices: no backend client to spend gems with");
-    co_return false;
+    return Task<bool>::FromResult(false);
   }
-  co_return co_await api->SpendGems(std::move(itemKey));
+  return api->SpendGems(std::move(itemKey));
 }
 
 void MetaServices::LogEvent(const std::string& name) {

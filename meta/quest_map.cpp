@@ -11,8 +11,8 @@
 #include "gameplay/game_mode_controller.h"
 #include "meta/map_controller.h"
 #include "meta/panel.h"
+#include "meta/ui_click.h"
 #include "meta/uni_navigation.h"
-#include "player/app.h"
 #include "player/game_constants.h"
 
 namespace tuvari {
@@ -26,11 +26,6 @@ Handle<GameObject> QuestMap::MapParent() {
 
 void QuestMap::Start() {
   if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnTabSelected.Add(this, &QuestMap::OnTabSelected);
-}
-
-void QuestMap::OnDestroy() {
-  if (UniNavigation* navigation = UniNavigation::Instance())
-    navigation->OnTabSelected.Remove(this, &QuestMap::OnTabSelected);
 }
 
 float QuestMap::ScrollTargetOf(int mapIndex) const {
@@ -68,7 +63,7 @@ Routine QuestMap::Scroll(float from, float to, float seconds) {
 }
 
 void QuestMap::PlayClicked() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
+  PlayUiClick();
   ButtonStateController* selected = currentSelectedButton.Get();
   if (!selected || selected->state == ButtonStateController::ButtonState::Locked) return;
   const MapController* page = selected->myParent.Get();
@@ -93,12 +88,13 @@ void QuestMap::StartQuestRound() {
 }
 
 void QuestMap::ShowMap() {
+  PlayUiClick();
   if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnButtonSelected(kQuestTab);
   SetPanel(mapParent, true);
 }
 
 void QuestMap::CloseMap() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
+  PlayUiClick();
   if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnButtonSelected(kHomeTab);
   SetPanel(mapParent, false);
 }

@@ -48,8 +48,8 @@ class QuestMap : public SingletonComponent<QuestMap> {
   static Handle<GameObject> MapParent();
 
  protected:
+  // Listens to the tab bar for as long as both live.
   void Start() override;
-  void OnDestroy() override;
 
  private:
   Routine Scroll(float from, float to, float seconds);

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "player/app.h"
+#include "meta/ui_click.h"
 
 namespace tuvari {
 
@@ -30,7 +30,7 @@ void ToggleController::SetMaterial(Toggle& toggle, bool enabled) {
 }
 
 void ToggleController::OnToggleAction(Toggle& toggle) {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
+  PlayUiClick();
   if (!toggle.GetIsOn()) return;
   if (Toggle* last = _lastToggle.Get()) SetMaterial(*last, false);
   _lastToggle = &toggle;

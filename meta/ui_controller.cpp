@@ -12,6 +12,7 @@
 #include "meta/scene_changes.h"
 #include "meta/share_helmets_text_options.h"
 #include "meta/shutdown_message.h"
+#include "meta/ui_click.h"
 #include "meta/uni_navigation.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -38,9 +39,7 @@ int PrefixedInt(std::string_view name) { return PlayerPrefs::GetInt(PreferenceKe
 
 void UIController::Awake() { inst = this; }
 
-void UIController::PlayClick() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
-}
+void UIController::PlayClick() { PlayUiClick(); }
 
 void UIController::HideSplash() {
   const PlayerProfile* profile = App::m_PlayerProfile.get();

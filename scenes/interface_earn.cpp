@@ -166,30 +166,40 @@ GameObject& ScrolledColumn(Engine& engine, GameObject& body) {
   return column;
 }
 
+// The page's fields of one daily row.
+struct DailyFields {
+  Handle<Button>& button;
+  Handle<GameObject>& timer;
+  Handle<GameObject>& currency;
+  Handle<RectTransform>& featherIcon;
+  Handle<Text>& timerText;
+  Handle<GameObject>& arrow;
+  Handle<GameObject>& check;
+};
+
+// A daily row: the reward until collected, then the countdown in its place.
+void DailyRow(Engine& engine, GameObject& list, const char* name, const char* timerName, const char* icon,
+              const char* title, const char* reward, DailyFields fields) {
+  Row row = AddRow(engine, name, list, icon, title, reward);
+  fields.button = row.button;
+  fields.currency = row.reward;
+  fields.featherIcon = row.burstAnchor;
+  fields.arrow = row.arrow;
+  fields.check = row.check;
+  Text& countdown = AddLabel(engine, timerName, &row.button->GetGameObject(), "", 36, kRight, {-280, 0}, {300, 100});
+  fields.timerText = &countdown;
+  fields.timer = &Hidden(countdown.GetGameObject());
+}
+
 void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
   GameObject& list = Stack(engine, "DailyRows", column);
-  Row gift = AddRow(engine, "EarnDailyButton", list, "icon_feather", "DAILY GIFT", "+250");
-  page._DailyBtn = gift.button;
-  page._DailyCurrency = gift.reward;
-  page._DailyFeatherIcon = gift.burstAnchor;
-  page._DailyArrow = gift.arrow;
-  page._DailyCheck = gift.check;
-  page._DailyTimerText = &AddLabel(engine, "DailyTimerText", &gift.button->GetGameObject(), "", 36, kRight,
-                                   {-280, 0}, {300, 100});
-  page._DailyTimer = &Hidden(page._DailyTimerText->GetGameObject());
-
-  Row share = AddRow(engine, "EarnShareButton", list, "icon_share", "DAILY SHARE", "+1000");
-  page._DailyShareBtn = share.button;
-  page._DailyShareCurrency = share.reward;
-  page._DailyShareFeatherIcon = share.burstAnchor;
-  page._DailyShareArrow = share.arrow;
-  page._DailyShareCheck = share.check;
-  page._DailyShareTimerText = &AddLabel(engine, "ShareTimerText", &share.button->GetGameObject(), "", 36, kRight,
-                                        {-280, 0}, {300, 100});
-  page._DailyShareTimer = &Hidden(page._DailyShareTimerText->GetGameObject());
-
-  Row streak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "");
-  page._LoginStreak = streak.button;
+  DailyRow(engine, list, "EarnDailyButton", "DailyTimerText", "icon_feather", "DAILY GIFT", "+250",
+           {page._DailyBtn, page._DailyTimer, page._DailyCurrency, page._DailyFeatherIcon, page._DailyTimerText,
+            page._DailyArrow, page._DailyCheck});
+  DailyRow(engine, list, "EarnShareButton", "ShareTimerText", "icon_share", "DAILY SHARE", "+1000",
+           {page._DailyShareBtn, page._DailyShareTimer, page._DailyShareCurrency, page._DailyShareFeatherIcon,
+            page._DailyShareTimerText, page._DailyShareArrow, page._DailyShareCheck});
+  page._LoginStreak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "").button;
 }
 
 void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
@@ -249,7 +259,7 @@ void FeatherBurst(Engine& engine, EarnPage& page) {
 
 }  // namespace
 
-void BuildEarn(Engine& engine, GameObject& home, UIController& ui) {
+EarnPage& BuildEarn(Engine& engine, GameObject& home, UIController& ui) {
   GameObject& screen = Hidden(Fill(engine, "EarnScreen", &home));
   auto* page = screen.AddComponent<EarnPage>();
   screen.AddComponent<AudioSource>()->SetClipByName("coin");
@@ -263,6 +273,7 @@ void BuildEarn(Engine& engine, GameObject& home, UIController& ui) {
   TaskRows(engine, column, *page);
   FeatherBurst(engine, *page);
   Tutorial(engine, screen, *page, ui);
+  return *page;
 }
 
 }  // namespace tuvari::InterfaceParts

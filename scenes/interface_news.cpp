@@ -11,7 +11,7 @@
 #include "meta/news_item.h"
 #include "meta/news_manager.h"
 #include "meta/panel.h"
-#include "player/app.h"
+#include "meta/ui_click.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 
@@ -99,11 +99,11 @@ void BuildNewsPage(Engine& engine, GameObject& homeScreen) {
   Button& close = AddButton(engine, "NewsCloseButton", &page, "button", "", {1, 1}, {-110, -330}, {140, 140});
   AddImage(Node(engine, "Icon", &close.GetGameObject(), kCentre, {0, 0}, {90, 90}), "icon_close");
   close.onClick.AddListener([shown] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
+    PlayUiClick();
     SetPanel(shown, false);
   });
   open.onClick.AddListener([shown] {
-    if (App* app = App::inst.Get()) app->PlayButtonClip();
+    PlayUiClick();
     SetPanel(shown, true);
   });
 }

@@ -2,6 +2,7 @@
 
 namespace tuvari {
 
+class EarnPage;
 class Engine;
 class GameModeController;
 class GameObject;
@@ -28,7 +29,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
 // The shop tab's screen under the home screen: the helmet packs and the purchase panel.
 void BuildStore(Engine& engine, GameObject& home, UIController& ui);
 // The earn tab's screen under the home screen.
-void BuildEarn(Engine& engine, GameObject& home, UIController& ui);
+EarnPage& BuildEarn(Engine& engine, GameObject& home, UIController& ui);
 void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui);
 void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui);

@@ -117,24 +117,35 @@ class EarnPageTest : public MetaTest {
       if (edit) edit(*page);
     });
   }
+  // One daily row's fields.
+  struct DailyFields {
+    Handle<Button>& button;
+    Handle<GameObject>& timer;
+    Handle<GameObject>& currency;
+    Handle<RectTransform>& featherIcon;
+    Handle<Text>& timerText;
+    Handle<GameObject>& arrow;
+    Handle<GameObject>& check;
+  };
+  void BuildDailyRow(const std::string& name, GameObject& body, DailyFields fields) {
+    Row row = MakeRow(name, body);
+    fields.button = row.button;
+    fields.arrow = row.arrow;
+    fields.check = row.check;
+    fields.featherIcon = row.anchor;
+    fields.currency = &CreateUiObject(engine, "Reward", &row.button->GetGameObject());
+    fields.timerText = CreateUiObject(engine, "Timer", &row.button->GetGameObject()).AddComponent<Text>();
+    fields.timer = &fields.timerText->GetGameObject();
+  }
   void BuildDailyRows(GameObject& body) {
-    Row gift = MakeRow("Daily", body);
-    page->_DailyBtn = gift.button;
-    page->_DailyArrow = gift.arrow;
-    page->_DailyCheck = gift.check;
-    page->_DailyFeatherIcon = gift.anchor;
-    page->_DailyCurrency = &CreateUiObject(engine, "Reward", &gift.button->GetGameObject());
-    page->_DailyTimerText = CreateUiObject(engine, "Timer", &gift.button->GetGameObject()).AddComponent<Text>();
-    page->_DailyTimer = &page->_DailyTimerText->GetGameObject();
-    Row share = MakeRow("Share", body);
-    page->_DailyShareBtn = share.button;
-    page->_DailyShareArrow = share.arrow;
-    page->_DailyShareCheck = share.check;
-    page->_DailyShareFeatherIcon = share.anchor;
-    page->_DailyShareCurrency = &CreateUiObject(engine, "Reward", &share.button->GetGameObject());
-    page->_DailyShareTimerText = CreateUiObject(engine, "Timer", &share.button->GetGameObject()).AddComponent<Text>();
-    page->_DailyShareTimer = &page->_DailyShareTimerText->GetGameObject();
-    GameObject& burst = CreateUiObject(engine, "Burst", &gift.anchor->GetGameObject());
+    BuildDailyRow("Daily", body,
+                  {page->_DailyBtn, page->_DailyTimer, page->_DailyCurrency, page->_DailyFeatherIcon,
+                   page->_DailyTimerText, page->_DailyArrow, page->_DailyCheck});
+    BuildDailyRow("Share", body,
+                  {page->_DailyShareBtn, page->_DailyShareTimer, page->_DailyShareCurrency,
+                   page->_DailyShareFeatherIcon, page->_DailyShareTimerText, page->_DailyShareArrow,
+                   page->_DailyShareCheck});
+    GameObject& burst = CreateUiObject(engine, "Burst", &page->_DailyFeatherIcon->GetGameObject());
     auto* coins = burst.AddComponent<UiParticleBurst>();
     coins->playOnEnable = false;
     coins->lifetime = 0.5f;

@@ -20,6 +20,7 @@ class EarnSessionTest : public SessionTest {
     Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
+    UnlockEarnTab();
   }
   void TearDown() override { SystemBrowser::ClearRecorded(); }
 

@@ -24,10 +24,7 @@ TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {
   App::m_PlayerProfile->_EarnTut = true;  // the earn tab's first visit would hide the tab bar behind its tutorial
   EXPECT_TRUE(ObjectShown("HomeScreen"));
   App::m_PlayerProfile->_InviteTut = true;  // a first opening would hide the tab bar behind its tutorial
-  // A fresh player's earn tab opens once the earn page is unlocked and the tab bar is shown again.
-  App::m_PlayerProfile->_EarnUnlocked = true;
-  SetPanel(Ui()._Navigation, false);
-  SetPanel(Ui()._Navigation, true);
+  UnlockEarnTab();
   for (auto [tab, screen, index] : {std::tuple{"ShopTab", "ShopScreen", 1}, {"NestTab", "NestScreen", 0},
                                     {"EarnTab", "EarnScreen", 3}, {"InviteTab", "InviteScreen", 4},
                                     {"HomeTab", "HomeScreen", 2}}) {

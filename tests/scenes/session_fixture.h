@@ -124,6 +124,12 @@ class SessionTest : public ::testing::Test {
   std::string ActiveScene() { return engine.Scenes().GetActiveScene().GetName(); }
   UIController& Ui() { return *UIController::inst; }
   static bool Shown(const Handle<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+  // A fresh player's earn tab is locked; the tab bar reads the unlock when it is shown again.
+  void UnlockEarnTab() {
+    App::m_PlayerProfile->_EarnUnlocked = true;
+    Ui()._Navigation->SetActive(false);
+    Ui()._Navigation->SetActive(true);
+  }
   bool Click(const char* name) { return events->ClickNamed(name); }
   bool Press(const char* name) { return events->PressNamed(name); }
   bool Release(const char* name) { return events->ReleaseNamed(name); }
