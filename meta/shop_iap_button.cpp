@@ -1,7 +1,7 @@
 #include "meta/shop_iap_button.h"
 
+#include "meta/ui_click.h"
 #include "meta/ui_controller.h"
-#include "player/app.h"
 
 namespace tuvari {
 
@@ -17,7 +17,7 @@ int ShopIAPButton::HelmetsIn(int iapType) {
 }
 
 void ShopIAPButton::IAPFunction() {
-  if (App* app = App::inst.Get()) app->PlayButtonClip();
+  PlayUiClick();
   if (UIController* ui = UIController::inst.Get()) ui->ProcessPurchase(catalogueID, iapType, this);
 }
 
