@@ -37,22 +37,22 @@ class NotcoinToolsTest : public testing::ServicesTest {
 
 TEST_F(NotcoinToolsTest, EachButtonReportsItsTasksInOrder) {
   struct Case {
-    void (notcoin::*button)();
+    void (*button)(notcoin&);
     Names tasks;
   } cases[] = {
-      {&notcoin::DoTest, {"OpenAnEgg"}},
-      {&notcoin::DoTest1, {"CrossFinishLine"}},
-      {&notcoin::DoTest2, {"ConnectWallet"}},
-      {&notcoin::DoTest3, {"Play14DaysInARow"}},
-      {&notcoin::DoTest4, {"Play30DaysInARow"}},
-      {&notcoin::DoTest5, {"Play3DaysInARow"}},
-      {&notcoin::DoTest6,
+      {[](notcoin& n) { n.DoTest(); }, {"OpenAnEgg"}},
+      {[](notcoin& n) { n.DoTest1(); }, {"CrossFinishLine"}},
+      {[](notcoin& n) { n.DoTest2(); }, {"ConnectWallet"}},
+      {[](notcoin& n) { n.DoTest3(); }, {"Play14DaysInARow"}},
+      {[](notcoin& n) { n.DoTest4(); }, {"Play30DaysInARow"}},
+      {[](notcoin& n) { n.DoTest5(); }, {"Play3DaysInARow"}},
+      {[](notcoin& n) { n.DoTest6(); },
        {"Play7DaysInARow", "RefillYourEnergyBar", "CompleteDailyShareTask", "FirstGamePlayedEachDay",
         "FullyUpgradeBird1", "FullyUpgradeBird2"}},
   };
   for (const Case& c : cases) {
     Profile()._TaskBatch.clear();
-    (tools->*c.button)();
+    c.button(*tools);
     EXPECT_EQ(Profile()._TaskBatch, c.tasks) << "started within the call";
   }
   EXPECT_TRUE(Log::History().empty());
