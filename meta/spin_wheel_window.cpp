@@ -1,6 +1,7 @@
 #include "meta/spin_wheel_window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -30,7 +31,10 @@ float SpinWheelWindow::MultiplierAt(const std::vector<WheelRewardMultiplier>& se
 }
 
 int SpinWheelWindow::Multiply(int amount, float multiplier) {
-  return static_cast<int>(multiplier * static_cast<float>(amount));
+  // Paid spins can go on multiplying; the product stops at the int range.
+  const double product = static_cast<double>(multiplier) * amount;
+  if (std::isnan(product)) return 0;
+  return static_cast<int>(std::clamp(product, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 void SpinWheelWindow::Start() {

@@ -1,15 +1,20 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
+#include "meta/shop_iap_button.h"
 #include "meta/streak_screen.h"
+#include "services/online_services.h"
 
 namespace tuvari {
 
 class EggRewardWindow;
+class EOSLogin;
 class HomePage;
 class Image;
 class ShareHelmetsTextOptions;
@@ -57,6 +62,19 @@ class UIController : public Component {
   // Raised when the player puts a helmet on.
   Event<> EquipHelmet;
 
+  // The store: the checkout in progress, the shop buttons and the purchase panel.
+  static inline int currentPurchaseType = 0;  // an IAPType value; 0 before any checkout
+  static inline int currentCatalogueID = 0;
+  Handle<ShopIAPButton> currentPurchaseButton;
+  std::vector<Handle<ShopIAPButton>> allShopIAPButtons;
+  std::shared_ptr<OnlineStoreManager> eos_StoreManager;  // set by this run's login
+  Handle<EOSLogin> eOSLogin;
+  Handle<GameObject> iapLoaderPanel;
+  Handle<GameObject> iapLoaderImage;
+  Handle<GameObject> iapSuccess;
+  Handle<GameObject> iapFail;
+  Handle<Text> iapTitle;
+
   // End of the launch: the home screen, tab bar and currency bar, or only
   // the shutdown notice (shutdown flag, or no messenger user id).
   void HideSplash();
@@ -91,8 +109,22 @@ class UIController : public Component {
   // Shows the shutdown notice with this message.
   void ShowShutdownNotice(const std::string& message);
 
+  // A shop button's press: the checkout overlay, or the login when there is none yet.
+  void ProcessPurchase(int catalogID, ShopIAPButton::IAPType iapType, ShopIAPButton* purchaseButton);
+  // Each offer's price and catalogue index into the first button selling it; hides the purchase panel.
+  void SetupIAPInfo(const std::vector<StoreOffer>& offers);
+  void EOSStoreManager_OnQuerryOfferComplete(bool success);
+  // The checkout's outcome: the helmets of the pack, or "FAILED!".
+  void EOSStoreManager_OnPurchaseResult(bool result);
+  // The purchase panel's close button.
+  void DisableIAPPanel();
+  // A developer hook: the purchase result handler with success.
+  void SimulatePurchaseOnEditor();
+
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void ShowHomePanels(bool questMap);
@@ -100,6 +132,12 @@ class UIController : public Component {
   void LeaveRoundControls();
   void StopRoundAndOpenShop();
   static void PlayClick();
+  void OnStoreLogin();
+  void ShowPurchasePanel(const char* title);
+  void ShowPurchaseOutcome(bool success);
+
+  // The store whose events this listens to while enabled.
+  std::shared_ptr<OnlineStoreManager> storeEvents_;
 };
 
 }  // namespace tuvari

@@ -24,13 +24,6 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 
-// A tab's screen: an empty page with its title, shown by the tab bar.
-GameObject& TabScreen(Engine& engine, const char* name, const char* title, GameObject& home) {
-  GameObject& screen = Hidden(Fill(engine, name, &home));
-  AddLabel(engine, "Title", &screen, title, 72, kTop, {0, -330}, {900, 120});
-  return screen;
-}
-
 Slider& GodSlider(Engine& engine, GameObject& parent) {
   GameObject& bar = Hidden(Node(engine, "GodSlider", &parent, kCentre, {0, -560}, {600, 40}));
   AddImage(bar, "panel", Color{0.8f, 0.8f, 0.8f});
@@ -103,7 +96,7 @@ void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, Persisten
   ui.homePage = page;
 
   BuildNestScreen(engine, home);
-  TabScreen(engine, "ShopScreen", "SHOP", home);
+  BuildStore(engine, home, ui);
   HomeScreen(engine, home, ui, *page, out);
   BuildEarn(engine, home, ui);
   BuildInviteScreen(engine, home, uiParent);

@@ -27,6 +27,8 @@ PersistentInterface BuildPersistentInterface(Engine& engine);
 namespace InterfaceParts {
 // The parts of the interface tree, each wiring its panels into the switchboard.
 void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, PersistentInterface& out);
+// The shop tab's screen under the home screen: the helmet packs and the purchase panel.
+void BuildStore(Engine& engine, GameObject& home, UIController& ui);
 // The earn tab's screen under the home screen.
 EarnPage& BuildEarn(Engine& engine, GameObject& home, UIController& ui);
 void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);

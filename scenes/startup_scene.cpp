@@ -17,6 +17,7 @@
 #include "meta/meta_hooks.h"
 #include "meta/rank_system.h"
 #include "meta/splash.h"
+#include "meta/ui_controller.h"
 #include "player/app.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
@@ -24,6 +25,7 @@
 #include "services/api_key_fetcher.h"
 #include "services/api_manager.h"
 #include "services/clipboard.h"
+#include "services/eos_login.h"
 #include "services/firebase_manager.h"
 #include "services/telegram_linker.h"
 #include "services/telegram_share.h"
@@ -122,6 +124,7 @@ void BuildStartupScene(Engine& engine) {
   PersistentInterface ui = BuildPersistentInterface(engine);
   context._gameModeController = ui.gameModes;
   BuildServices(engine);
+  ui.switchboard->eOSLogin = KeptObject(engine, "EOS")->AddComponent<EOSLogin>();
   context.sceneLoader->cloudTransition = &BuildCloudTransition(engine);
   BuildSplash(engine, ui.uiParent);
 }

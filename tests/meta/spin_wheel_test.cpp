@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_particle_burst.h"
@@ -27,6 +29,7 @@ TEST(SpinWheelSectors, TheFirstSectorStrictlyHoldingTheAngleMultiplies) {
   for (const Case& c : cases)
     EXPECT_EQ(SpinWheelWindow::Multiply(c.amount, SpinWheelWindow::MultiplierAt(sectors, c.angle)), c.result) << c.angle;
   EXPECT_EQ(SpinWheelWindow::Multiply(7, 1.5f), 10) << "10.5 truncated";
+  EXPECT_EQ(SpinWheelWindow::Multiply(2'000'000'000, 2.0f), INT_MAX) << "paid spins stop at the int range";
   EXPECT_EQ(SpinWheelWindow::MultiplierAt({}, 10), 1);
 }
 

@@ -53,7 +53,7 @@ TEST_F(SessionTest, TheStartUpObjectsWakeInOrderAndAreKeptAcrossLoads) {
   std::vector<std::string> kept;
   for (GameObject* root : engine.Scenes().GetPersistentScene().GetRootGameObjects()) kept.push_back(root->GetName());
   // Moved into the kept scene as they woke: App, the service root, the switchboard, adverts, the task queue first.
-  EXPECT_EQ(kept, (std::vector<std::string>{"App", "ServiceRoot", "Interface", "Ads", "Tasks", "Backend", "CloudCanvas"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"App", "ServiceRoot", "Interface", "Ads", "Tasks", "Backend", "EOS", "CloudCanvas"}));
   EXPECT_TRUE(App::inst);
   EXPECT_TRUE(Context::Instance);
   EXPECT_TRUE(UIController::inst);
