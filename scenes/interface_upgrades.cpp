@@ -101,7 +101,7 @@ void BuildUpgrades(Engine& engine, GameObject& homeTab) {
   sound->SetClipByName("upgrade");
   sound->SetPlayOnAwake(false);
   CloseButton(engine, screen);
-  AddHomeShortcut(engine, homeTab, "UpgradeButton", "UPGRADE", "bird_icon", screen);
+  AddHomeShortcut(engine, homeTab, "UpgradeButton", "BIRD", "bird_icon", screen);
 }
 
 }  // namespace tuvari::InterfaceParts

@@ -23,6 +23,7 @@
 #include "services/telegram_linker.h"
 #include "services/telegram_share.h"
 #include "tests/meta/meta_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace tuvari::test {
 
@@ -38,10 +39,7 @@ class EarnPageTest : public MetaTest {
     WallClock::SetSource([] { return kNow.Ticks(); });
     SystemBrowser::ClearRecorded();
     DailyTimer::ClearEvents();
-    auto service = std::make_unique<LocalAnalyticsService>();
-    service->recordEvents = true;
-    analytics = service.get();
-    AnalyticsService::Install(std::move(service));
+    analytics = testing::InstallRecordingAnalytics();
     profile = &MakeProfile();
     profile->_EarnTut = true;
     engine.Build([&] { BuildServices(); });

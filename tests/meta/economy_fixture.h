@@ -11,6 +11,7 @@
 #include "services/local_analytics_service.h"
 #include "services/telegram_share.h"
 #include "tests/meta/shell_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace tuvari::test {
 
@@ -22,10 +23,7 @@ class EconomyTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    auto service = std::make_unique<LocalAnalyticsService>();
-    service->recordEvents = true;
-    analytics = service.get();
-    AnalyticsService::Install(std::move(service));
+    analytics = testing::InstallRecordingAnalytics();
     engine.Build([&] {
       engine.CreateObject("Tasks")->AddComponent<CoroutineRunner>();
       GameObject* backend = engine.CreateObject("Backend");

@@ -15,6 +15,7 @@
 #include "services/firebase_manager.h"
 #include "services/local_analytics_service.h"
 #include "tests/meta/shell_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace tuvari::test {
 
@@ -25,10 +26,7 @@ class EggScreensTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    auto service = std::make_unique<LocalAnalyticsService>();
-    service->recordEvents = true;
-    analytics = service.get();
-    AnalyticsService::Install(std::move(service));
+    analytics = testing::InstallRecordingAnalytics();
     engine.Build([&] {
       GameObject* root = engine.CreateObject("ServiceRoot");
       context = root->AddComponent<Context>();

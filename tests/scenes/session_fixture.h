@@ -33,6 +33,7 @@
 #include "services/crash_reporter.h"
 #include "services/local_analytics_service.h"
 #include "services/service_hooks.h"
+#include "tests/support/recording_analytics.h"
 
 namespace tuvari::test {
 
@@ -80,11 +81,7 @@ class SessionTest : public ::testing::Test {
 
   // Installs analytics that remember events and answers these remote values (a JSON object).
   void UseRemoteConfig(const std::string& overrides = "{}") {
-    auto service = std::make_unique<LocalAnalyticsService>();
-    service->recordEvents = true;
-    service->LoadOverrides(overrides);
-    analytics = service.get();
-    AnalyticsService::Install(std::move(service));
+    analytics = testing::InstallRecordingAnalytics(overrides);
   }
   // A player past the first launch, saved on the device before the game starts.
   static void StoreReturningPlayer(float feathers, float ratePerMinute) {
