@@ -28,11 +28,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kLeft{0, 0.5f};
-constexpr Vector2 kRight{1, 0.5f};
 constexpr float kRowHeight = 150;
 constexpr float kRowSpacing = 18;
 constexpr Color kRowColor{1, 0.98f, 0.92f};

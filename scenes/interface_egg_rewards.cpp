@@ -25,9 +25,6 @@ using namespace UiKit;
 using EggUi::Burst;
 using EggUi::Picture;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr int kEggViews = 6;
 
 // The wheel's sectors, counter-clockwise from its resting angle, and their labels.

@@ -50,9 +50,6 @@ namespace {
 using namespace UiKit;
 using EggUi::Picture;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr float kBarWidth = 860;
 constexpr float kBarY = 120;
 constexpr const char* kEggSprites[] = {"egg", "egg_1", "egg_2", "egg_3"};

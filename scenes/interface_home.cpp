@@ -20,9 +20,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 
 Slider& GodSlider(Engine& engine, GameObject& parent) {
   GameObject& bar = Hidden(Node(engine, "GodSlider", &parent, kCentre, {0, -560}, {600, 40}));

@@ -28,8 +28,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr float kDropDownWidth = 190;
 constexpr float kShortcutHeight = 170;
 constexpr float kShortcutGap = 20;

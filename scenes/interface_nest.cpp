@@ -21,8 +21,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr Color kTabLabelColor{0.35f, 0.4f, 0.5f};
 constexpr Color kSelectedTabLabelColor = Color::White();
 

@@ -21,8 +21,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr float kRowWidth = 960;
 constexpr float kBodyTop = 200;  // the body starts below the title, subtitle and date
 

@@ -15,7 +15,6 @@ namespace {
 using namespace UiKit;
 
 constexpr Vector2 kTopOfCard{0.5f, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kBottomOfCard{0.5f, 0};
 
 // A dialog with a title, hidden; returns its card.

@@ -15,8 +15,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBonusButtonAt{0, -400};
 constexpr Vector2 kButtonSize{560, 140};
 

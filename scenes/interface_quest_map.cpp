@@ -25,7 +25,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kPageAnchor{0.5f, 0};
 constexpr float kPageHeight = 1000;
 constexpr float kPageWidth = 1080;

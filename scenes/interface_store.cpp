@@ -15,9 +15,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kPackSize{860, 190};
 constexpr float kFirstPackY = 380;
 constexpr float kPackStep = 220;

@@ -19,8 +19,6 @@ namespace {
 using namespace UiKit;
 using ChildType = UpgradeManager::ButtonChildType;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kButtonSize{340, 180};
 constexpr float kSectionSpacing = 300;
 constexpr float kFirstSectionY = 450;

@@ -19,6 +19,13 @@ class Text;
 // point of its parent (0..1 on both axes).
 namespace UiKit {
 
+// Anchors of a parent's rectangle.
+inline constexpr Vector2 kCentre{0.5f, 0.5f};
+inline constexpr Vector2 kTop{0.5f, 1};
+inline constexpr Vector2 kBottom{0.5f, 0};
+inline constexpr Vector2 kLeft{0, 0.5f};
+inline constexpr Vector2 kRight{1, 0.5f};
+
 // A root canvas laid out for a 1080 x 1920 phone screen, drawn by sorting order.
 GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder);
 // An element pinned to a point of its parent.
