@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -47,15 +48,23 @@ PlatformOptions PlatformOptionsOf(const LaunchOptions& options, bool window) {
   return platform;
 }
 
+// A headless run given no length lasts until its script's quit, when it has one.
+LaunchOptions WithScriptedLength(LaunchOptions options, const ActionScript& script) {
+  if (options.seconds || options.frames) return options;
+  if (std::optional<double> quit = FirstQuitTime(script)) options.seconds = *quit + 1;
+  return options;
+}
+
 }  // namespace
 
-int RunGame(const LaunchOptions& options) {
-  const bool window = !options.headless && DisplayAvailable();
+int RunGame(const LaunchOptions& given) {
+  const bool window = !given.headless && DisplayAvailable();
   ActionScript script;
-  if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, script)) {
-    std::fprintf(stderr, "tuvari: cannot read script %s\n", options.scriptFile.c_str());
+  if (!given.scriptFile.empty() && !LoadScript(given.scriptFile, script)) {
+    std::fprintf(stderr, "tuvari: cannot read script %s\n", given.scriptFile.c_str());
     return 2;
   }
+  const LaunchOptions options = WithScriptedLength(given, script);
   PlatformServices::Start(PlatformOptionsOf(options, window));
   Log::SetHistoryEnabled(false);
   InstallQuitSignalHandlers();

@@ -70,4 +70,10 @@ ActionScript ParseActionScript(std::string_view text) {
   return script;
 }
 
+std::optional<double> FirstQuitTime(const ActionScript& script) {
+  for (const ScriptAction& action : script.actions)  // sorted by time
+    if (action.verb == "quit") return action.at;
+  return std::nullopt;
+}
+
 }  // namespace tuvari

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,8 @@ struct ActionScript {
 // Verbs: tap X Y · press NAME · release NAME · click NAME · hold NAME SECONDS ·
 // key K · focus lost · focus gained · quit. '#' starts a comment.
 ActionScript ParseActionScript(std::string_view text);
+
+// The time of the script's first quit, if it has one.
+std::optional<double> FirstQuitTime(const ActionScript& script);
 
 }  // namespace tuvari

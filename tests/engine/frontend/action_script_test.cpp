@@ -28,6 +28,12 @@ TEST(ActionScriptTest, ParsesActionsSortsThemByTimeAndSkipsBadLines) {
   EXPECT_EQ(s.actions[4].verb, "quit");
   ASSERT_EQ(s.errors.size(), 4u);
   EXPECT_EQ(s.errors[0].rfind("line 6:", 0), 0u);
+  EXPECT_EQ(FirstQuitTime(s), 8.0);
+}
+
+TEST(ActionScriptTest, TheFirstQuitCountsAndAScriptWithoutOneHasNone) {
+  EXPECT_EQ(FirstQuitTime(ParseActionScript("30 quit\n12 quit\n1 click PlayButton\n")), 12.0);
+  EXPECT_EQ(FirstQuitTime(ParseActionScript("1 click PlayButton\n")), std::nullopt);
 }
 
 struct OptionCase {
