@@ -18,6 +18,7 @@
 #include "foundation/engine_extension_methods.h"
 #include "meta/meta_services.h"
 #include "meta/panel.h"
+#include "meta/quest_map.h"
 #include "meta/ui_controller.h"
 #include "meta/uni_navigation.h"
 #include "player/app.h"
@@ -81,7 +82,11 @@ void EarnPage::Awake() {
     Log::Error("One or more buttons are not assigned.");
     return;
   }
-  ShowTutorialOrBody(*profile);
+  // Opening the quest map selects this tab underneath it: that is not a visit yet.
+  if (QuestMapCovers())
+    tutorialPending_ = true;
+  else
+    ShowTutorialOrBody(*profile);
   for (int i = 0; i < kFollowRows; ++i) buttons.push_back(_FollowBtns[static_cast<size_t>(i)]);
   for (const Handle<Button>& button : {_WalletBtn, _DailyBtn, _DailyShareBtn, _LoginStreak}) buttons.push_back(button);
   DailyTimer::OnReset.Add(this, &EarnPage::DailyTimer_OnReset);
@@ -102,7 +107,15 @@ void EarnPage::ShowTutorialOrBody(PlayerProfile& profile) {
   profile._EarnTut = true;
 }
 
-void EarnPage::OnEnable() { SetUpShowing(); }
+void EarnPage::OnEnable() {
+  if (tutorialPending_ && !QuestMapCovers()) {
+    tutorialPending_ = false;
+    if (PlayerProfile* profile = App::m_PlayerProfile.get()) ShowTutorialOrBody(*profile);
+  }
+  SetUpShowing();
+}
+
+bool EarnPage::QuestMapCovers() { return IsPanelShown(QuestMap::MapParent()); }
 
 void EarnPage::BuildTaskListLogged() {
   try {

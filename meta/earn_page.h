@@ -141,6 +141,7 @@ class EarnPage : public Component {
 
   bool CheckWiring() const;
   void ShowTutorialOrBody(PlayerProfile& profile);
+  static bool QuestMapCovers();
   void SetUpShowing();
   bool SetUpFollowRows(const PlayerProfile& profile);
   bool SetUpDailyRow(bool done, const Handle<GameObject>& timer, const Handle<GameObject>& currency,
@@ -177,6 +178,7 @@ class EarnPage : public Component {
   bool dailyClaimRunning_ = false;
   bool shareClaimRunning_ = false;
   std::vector<BurstInFlight> bursts_;
+  bool tutorialPending_ = false;  // created under the quest map: the first visit is still to come
 };
 
 }  // namespace tuvari

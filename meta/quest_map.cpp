@@ -89,8 +89,9 @@ void QuestMap::StartQuestRound() {
 
 void QuestMap::ShowMap() {
   PlayUiClick();
-  if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnButtonSelected(kQuestTab);
+  // The map first, so the quest tab's own screen knows it opens underneath.
   SetPanel(mapParent, true);
+  if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnButtonSelected(kQuestTab);
 }
 
 void QuestMap::CloseMap() {

@@ -86,6 +86,27 @@ TEST_F(QuestNestSessionTest, TheQuestMapStartsTheChosenLevelAndTheRoundComesBack
   EXPECT_TRUE(Shown(Ui()._Currencies));
 }
 
+TEST_F(QuestNestSessionTest, TheQuestMapKeepsTheTabBarAndLeavesTheEarnTutorialForTheEarnTab) {
+  Start();
+  ASSERT_TRUE(Click("QuestMapButton"));
+  EXPECT_TRUE(MapShown());
+  EXPECT_TRUE(Shown(Ui()._Navigation)) << "the map's tabs stay reachable";
+  EXPECT_FALSE(App::m_PlayerProfile->_EarnTut);
+  ASSERT_TRUE(Click("QuestMapCloseButton"));
+  EXPECT_FALSE(MapShown());
+  EXPECT_TRUE(Shown(Ui()._Navigation));
+  EXPECT_TRUE(ObjectShown("HomeScreen"));
+
+  UnlockEarnTab();
+  engine.StepFrames(2);
+  ASSERT_TRUE(Click("EarnTab"));
+  EXPECT_TRUE(ObjectShown("EarnTutorial")) << "the first real visit shows the tutorial";
+  EXPECT_FALSE(ObjectShown("EarnBody"));
+  ASSERT_TRUE(Click("EarnTutorialDoneButton"));
+  EXPECT_TRUE(ObjectShown("EarnBody"));
+  EXPECT_TRUE(Shown(Ui()._Navigation));
+}
+
 TEST_F(QuestNestSessionTest, TheNestShowsTheQuestPositionThenTheClassicRecord) {
   Start();
   ASSERT_TRUE(Click("NestTab"));
