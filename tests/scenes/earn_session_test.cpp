@@ -77,5 +77,19 @@ TEST_F(EarnSessionTest, TheDailyShareSharesAndPays) {
   EXPECT_TRUE(EventLogged("earn_daily_share"));
 }
 
+TEST_F(EarnSessionTest, TheAirdropPanelClosesBackToTheEarnPage) {
+  App::m_PlayerProfile->_EarnTut = true;
+  ASSERT_TRUE(Click("EarnTab"));
+  ASSERT_TRUE(Click("WalletButton"));
+  EXPECT_TRUE(Shown(Ui()._Airdrop));
+  EXPECT_FALSE(engine.Find("EarnScreen"));
+  ASSERT_TRUE(Click("AirdropCloseButton"));
+  EXPECT_FALSE(Shown(Ui()._Airdrop));
+  EXPECT_TRUE(engine.Find("EarnBody")) << "the page comes back";
+  EXPECT_TRUE(TabBarShown());
+  ASSERT_TRUE(Click("WalletButton")) << "and opens the panel again";
+  EXPECT_TRUE(Shown(Ui()._Airdrop));
+}
+
 }  // namespace
 }  // namespace tuvari::test
