@@ -214,7 +214,8 @@ void RoundSceneBuilder::MakeBird() {
 
 void RoundSceneBuilder::MakeCanvas() {
   canvas_ = engine_.CreateObject("Canvas");
-  canvas_->AddComponent<Canvas>()->sortingOrder = 10;
+  // Under the shared interface: its rank-up, egg and popup screens cover the round's score.
+  canvas_->AddComponent<Canvas>()->sortingOrder = -1;
   auto* scaler = canvas_->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {L::kCanvasWidth, L::kCanvasHeight};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw_order.h"
 #include "meta/rank_system.h"
 #include "meta/uni_navigation.h"
 #include "tests/meta/stored_profile.h"
@@ -17,6 +19,13 @@ class GameSceneSessionTest : public SessionTest {
     ASSERT_TRUE(Settle());
   }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
+  // Where the named canvas comes in the drawing of the frame; -1 when not drawn.
+  int DrawPlace(const std::string& name) {
+    const std::vector<Canvas*> canvases = CanvasesInDrawOrder(engine);
+    for (size_t i = 0; i < canvases.size(); ++i)
+      if (canvases[i]->GetGameObject().GetName() == name) return static_cast<int>(i);
+    return -1;
+  }
 };
 
 TEST_F(GameSceneSessionTest, TheClassicSceneShowsTheInGameButtonsAndAFallWithoutARiseReloadsIt) {
@@ -38,6 +47,8 @@ TEST_F(GameSceneSessionTest, AFallAfterTwentyFivePipesRaisesTheRankAndTheScreenP
   ASSERT_TRUE(StepUntil([this] { return ActiveScene() == "Trophy" && GameController::RoundIsPlaying(); }));
   ScoreController::Instance()->SetScore(25);  // as if 25 pipes were passed
   ASSERT_TRUE(StepUntil([this] { return RankUpShown(); }, 8));
+  ASSERT_GE(DrawPlace("Canvas"), 0) << "the round's score";
+  EXPECT_LT(DrawPlace("Canvas"), DrawPlace("Interface")) << "the rank-up screen covers the score";
   EXPECT_EQ(App::m_PlayerProfile->_CurrentRank, Enums::Rank::Bronze1);
   EXPECT_EQ(App::m_PlayerProfile->_Feathers, 4000);
   EXPECT_EQ(Json::AsFloat(*StoredProfileMember("_Feathers")), 4000.0f);
