@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "meta/earn_page.h"
 #include "meta/panel.h"
@@ -17,6 +18,7 @@ using namespace UiKit;
 
 constexpr Vector2 kTopOfCard{0.5f, 1};
 constexpr Vector2 kBottomOfCard{0.5f, 0};
+constexpr int kOrientationSortingOrder = 200;
 
 // A dialog with a title, hidden; returns its card.
 GameObject& TitledDialog(Engine& engine, const char* name, GameObject& uiParent, const char* title, Vector2 size) {
@@ -101,6 +103,10 @@ void Windows(Engine& engine, GameObject& uiParent, UIController& ui) {
 void Orientation(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = TitledDialog(engine, "OrientationWrong", uiParent, "ROTATE YOUR PHONE", {900, 500});
   AddLabel(engine, "Hint", &card, "THIS GAME PLAYS UPRIGHT", 44, kCentre, {0, -20}, {780, 120});
+  // Over the splash and the cloud cover as well.
+  auto* layer = card.GetParent()->AddComponent<Canvas>();
+  layer->overrideSorting = true;
+  layer->sortingOrder = kOrientationSortingOrder;
   ui._OrientationWrong = card.GetParent();
 }
 
@@ -112,7 +118,8 @@ void BuildNotices(Engine& engine, GameObject& uiParent, UIController& ui) {
   Popup(engine, uiParent, ui);
   DevicePrompt(engine, uiParent, ui);
   Shutdown(engine, uiParent, ui);
-  Orientation(engine, uiParent, ui);
+  // Beside the interface root, which stays off until the splash ends: the notice also covers the launch.
+  Orientation(engine, *uiParent.GetParent(), ui);
 }
 
 }  // namespace tuvari::InterfaceParts

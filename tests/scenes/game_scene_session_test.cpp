@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_draw_order.h"
 #include "meta/rank_system.h"
 #include "meta/uni_navigation.h"
 #include "tests/meta/stored_profile.h"
@@ -19,13 +17,6 @@ class GameSceneSessionTest : public SessionTest {
     ASSERT_TRUE(Settle());
   }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
-  // Where the named canvas comes in the drawing of the frame; -1 when not drawn.
-  int DrawPlace(const std::string& name) {
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder(engine);
-    for (size_t i = 0; i < canvases.size(); ++i)
-      if (canvases[i]->GetGameObject().GetName() == name) return static_cast<int>(i);
-    return -1;
-  }
 };
 
 TEST_F(GameSceneSessionTest, TheClassicSceneShowsTheInGameButtonsAndAFallWithoutARiseReloadsIt) {

@@ -54,6 +54,22 @@ TEST_F(InterfaceSessionTest, TurningThePhoneHoldsTheGameClockBehindTheNotice) {
   EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+// A fresh session of its own: the phone is held sideways during the splash.
+class LaunchOrientationTest : public SessionTest {};
+
+TEST_F(LaunchOrientationTest, ASidewaysPhoneSeesTheNoticeOverTheSplashAndTheLaunchGoesOnWhenTurned) {
+  Launch();
+  engine.SetScreenSize(960, 540);
+  engine.StepSeconds(4);
+  EXPECT_TRUE(Shown(Ui()._OrientationWrong)) << "the frozen launch says why";
+  EXPECT_GT(DrawPlace("OrientationWrong"), DrawPlace("SplashCanvas")) << "over the splash";
+  EXPECT_FALSE(Shown(Ui()._Home));
+  engine.SetScreenSize(540, 960);
+  engine.Step();
+  EXPECT_FALSE(Shown(Ui()._OrientationWrong));
+  EXPECT_TRUE(ReachHome());
+}
+
 class GameOverTest : public InterfaceSessionTest {
  protected:
   void SetUp() override {

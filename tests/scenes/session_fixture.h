@@ -10,6 +10,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw_order.h"
 #include "engine/ui/ui_event_system.h"
 #include "foundation/object_pool.h"
 #include "engine/render/camera.h"
@@ -137,6 +139,13 @@ class SessionTest : public ::testing::Test {
     App::m_PlayerProfile->_EarnUnlocked = true;
     Ui()._Navigation->SetActive(false);
     Ui()._Navigation->SetActive(true);
+  }
+  // Where the named canvas comes in the drawing of the frame; -1 when not drawn.
+  int DrawPlace(const std::string& name) {
+    const std::vector<Canvas*> canvases = CanvasesInDrawOrder(engine);
+    for (size_t i = 0; i < canvases.size(); ++i)
+      if (canvases[i]->GetGameObject().GetName() == name) return static_cast<int>(i);
+    return -1;
   }
   bool Click(const char* name) { return events->ClickNamed(name); }
   bool Press(const char* name) { return events->PressNamed(name); }
