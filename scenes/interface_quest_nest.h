@@ -4,6 +4,7 @@ namespace tuvari {
 
 class Engine;
 class GameObject;
+class UIController;
 
 namespace InterfaceParts {
 // The quest map over the quest tab: six pages (the five worlds from the
@@ -13,6 +14,9 @@ void BuildQuestMap(Engine& engine, GameObject& uiParent);
 void AddQuestMapButton(Engine& engine, GameObject& homeScreen);
 // Tab 0, "NestScreen": the nest window with its quest and classic views.
 void BuildNestScreen(Engine& engine, GameObject& home);
+// The nest's share area (a screenshot of the nest and a menu of share cards)
+// with the capture's flash and preview over the tab bar; after the tab bar is built.
+void BuildNestShare(Engine& engine, GameObject& uiParent, UIController& ui);
 // Tab 4, "InviteScreen": the tutorial, the invitation page with the referral
 // tiers and the friends list. The tier controller sits beside `uiParent`, on
 // the interface root that is awake from the start, so it hears the first user data.

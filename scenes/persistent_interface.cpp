@@ -4,6 +4,7 @@
 #include "foundation/service_root.h"
 #include "meta/orientation_watcher.h"
 #include "meta/ui_controller.h"
+#include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari {
@@ -22,6 +23,7 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   InterfaceParts::BuildHome(engine, uiParent, ui, out);
   InterfaceParts::BuildNavigation(engine, uiParent, ui);
   InterfaceParts::LockEarnTab(engine, ui);
+  InterfaceParts::BuildNestShare(engine, uiParent, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);
   InterfaceParts::BuildOfflineEarnings(engine, uiParent, ui);
