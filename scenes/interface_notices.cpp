@@ -2,10 +2,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "meta/earn_page.h"
 #include "meta/panel.h"
 #include "meta/shutdown_message.h"
 #include "meta/ui_controller.h"
+#include "scenes/interface_airdrop.h"
 #include "scenes/interface_eggs.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
@@ -77,25 +77,10 @@ void ShareReward(Engine& engine, GameObject& uiParent, UIController& ui) {
   ui.shareRewardPanel = card.GetParent();
 }
 
-// The earn page hid itself to open the panel: closing it goes back to the page.
-void Airdrop(Engine& engine, GameObject& uiParent, UIController& ui) {
-  GameObject& card = TitledDialog(engine, "Airdrop", uiParent, "AIRDROP", {900, 700});
-  Button& close = AddButton(engine, "AirdropCloseButton", &card, "button", "CLOSE", kBottomOfCard, {0, 120}, {360, 130});
-  Handle<GameObject> panel(card.GetParent());
-  GameObject* home = ui._Home.Get();
-  EarnPage* earn = home ? home->GetComponentInChildren<EarnPage>(true) : nullptr;
-  Handle<GameObject> page(earn ? &earn->GetGameObject() : nullptr);
-  close.onClick.AddListener([panel, page] {
-    SetPanel(panel, false);
-    SetPanel(page, true);
-  });
-  ui._Airdrop = card.GetParent();
-}
-
 void Windows(Engine& engine, GameObject& uiParent, UIController& ui) {
   BuildStreakScreens(engine, uiParent, ui);
   BuildEggRewardScreens(engine, uiParent, ui);
-  Airdrop(engine, uiParent, ui);
+  BuildAirdrop(engine, uiParent, ui);
   GameObject& processing = TitledDialog(engine, "Processing", uiParent, "PROCESSING!", {700, 400});
   ui._Processing = processing.GetParent();
 }

@@ -44,6 +44,7 @@ void UserAccount::Submit() {
   App::m_PlayerProfile->_WalletID = address;
   if (ApiManager* api = ApiManager::Instance()) api->UpdateWallet().Forget();
   GetGameObject().SetActive(false);
+  submitted.Raise();
 }
 
 }  // namespace tuvari

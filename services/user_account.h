@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 namespace tuvari {
@@ -18,6 +19,8 @@ class UserAccount : public Component {
   Handle<Button> _SubmitBtn;
   Handle<InputField> _WalletAddy;
   Handle<GameObject> _Check;  // no behaviour
+  // Raised once a submit has stored the address and hidden the form.
+  Event<> submitted;
 
   // Stores the typed address, starts the wallet push and hides the form.
   void Submit();

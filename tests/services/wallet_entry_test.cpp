@@ -62,9 +62,12 @@ TEST_F(UserAccountTest, TheSubmitButtonFollowsWhetherTheInputHoldsText) {
 }
 
 TEST_F(UserAccountTest, AFormOpenedWithoutAnAddressCannotSubmit) {
-  OpenForm("");
+  UserAccount* form = OpenForm("");
   ExpectSubmit(false, "nothing stored");
+  int submitted = 0;
+  form->submitted.Add([&submitted] { ++submitted; });
   submit->onClick.Invoke();  // even when code clicks it
+  EXPECT_EQ(submitted, 0);
   EXPECT_TRUE(testing::LogTexts().empty());
   EXPECT_TRUE(input->GetGameObject().GetParent()->ActiveSelf());
   EXPECT_EQ(Profile()._WalletID, "");
@@ -73,7 +76,10 @@ TEST_F(UserAccountTest, AFormOpenedWithoutAnAddressCannotSubmit) {
 TEST_F(UserAccountTest, SubmitStoresTheAddressAsTypedPushesItAndHidesTheForm) {
   UserAccount* form = OpenForm("server-supplied-wallet");
   input->SetText(" UQ-typed wallet\t");
+  bool hiddenWhenRaised = false;
+  form->submitted.Add([&] { hiddenWhenRaised = !form->GetGameObject().ActiveSelf(); });
   submit->onClick.Invoke();
+  EXPECT_TRUE(hiddenWhenRaised) << "raised once the form is hidden";
   EXPECT_EQ(Profile()._WalletID, " UQ-typed wallet\t") << "no trimming, no format check";
   EXPECT_EQ(testing::LogTexts(), std::vector<std::string>{"updating wallet"});
   EXPECT_TRUE(testing::LogNeverShows("UQ-typed"));
