@@ -8,14 +8,18 @@
 
 namespace tuvari {
 
+void GameFeather::ShowPickupText(const Handle<GameObject>& text) {
+  GameObject* shown = text.Get();
+  if (!shown) return;
+  if (Text* label = shown->GetComponent<Text>()) label->SetText(kPickupText);
+  shown->SetActive(true);
+}
+
 void GameFeather::OnTriggerEnter2D(Collider2D& other) {
   if (!other.CompareTag(Tags::Player)) return;
   PlayerParent* bird = other.GetGameObject().GetComponentInParent<PlayerParent>(true);
   if (!bird || bird->IsDead()) return;
-  if (GameObject* text = _Text.Get()) {
-    if (Text* label = text->GetComponent<Text>()) label->SetText(kPickupText);
-    text->SetActive(true);
-  }
+  ShowPickupText(_Text);
   if (ScoreController* score = ScoreController::Instance()) score->UpdateFeather();
   GetGameObject().SetActive(false);
 }

@@ -12,6 +12,9 @@ class GameFeather : public Component {
 
   Handle<GameObject> _Text;  // an object with a text component; may be empty
 
+  // Writes the pickup text into `text` and shows it; nothing when it is empty.
+  static void ShowPickupText(const Handle<GameObject>& text);
+
  protected:
   void OnTriggerEnter2D(Collider2D& other) override;
 };

@@ -8,8 +8,6 @@ namespace tuvari {
 // text, bumps the home screen's feather counter and hides the pickup.
 class MenuFeather : public Component {
  public:
-  static constexpr const char* kPickupText = "+ <sprite=0>";
-
   Handle<GameObject> _Text;  // an object with a text component; may be empty
 
  protected:

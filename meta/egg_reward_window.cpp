@@ -119,7 +119,7 @@ void EggRewardWindow::TryOpenEgg(int index) {
 // same egg, or continue meanwhile, would pay for an egg twice or for nothing.
 void EggRewardWindow::PayForEgg(int index) {
   _isLocked = true;
-  SpendGemsThen(spendGems, kOpenEggItem, *this, [this, index](bool spent) {
+  SpendGemsThen(kOpenEggItem, *this, [this, index](bool spent) {
     _isLocked = false;
     if (!spent) {
       Log::Info("OPEN SHOP");

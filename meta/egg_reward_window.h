@@ -49,7 +49,6 @@ class EggRewardWindow : public Component {
   int _freeEggsCount = 0;
   int _totalFeathersCollected = 0;
   bool _isLocked = false;
-  GemSpender spendGems = MetaServices::SpendGems;
 
   EggRewardWindow();
 

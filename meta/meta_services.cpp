@@ -74,9 +74,9 @@ void MetaServices::Share(std::function<void()> onShared) {
   share->Share(std::move(onShared));
 }
 
-void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Object& owner,
+void SpendGemsThen(const std::string& itemKey, const Object& owner,
                    std::function<void(bool spent)> then) {
-  Task<bool> answer = spend ? spend(itemKey) : Task<bool>::FromResult(false);
+  Task<bool> answer = MetaServices::SpendGems(itemKey);
   Handle<const Object> alive(&owner);
   answer.OnCompleted([answer, alive, then = std::move(then)] {
     if (!alive) return;

@@ -39,13 +39,10 @@ struct MetaServices {
   static Task<DateTime> FetchCurrentTimeNow();
 };
 
-// How a screen spends gems (MetaServices::SpendGems unless a test replaces it).
-using GemSpender = std::function<Task<bool>(std::string itemKey)>;
-
 // Spends on the item key and hands the answer to `then` once it comes (at once when
 // it already has), unless `owner` is gone by then. A spend that ends in an
 // error is logged and answers false.
-void SpendGemsThen(const GemSpender& spend, const std::string& itemKey, const Object& owner,
+void SpendGemsThen(const std::string& itemKey, const Object& owner,
                    std::function<void(bool spent)> then);
 
 }  // namespace tuvari

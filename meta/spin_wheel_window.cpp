@@ -71,7 +71,7 @@ void SpinWheelWindow::OnCloseButtonClickHandler() {
 
 void SpinWheelWindow::TrySpendGems() {
   paymentPending_ = true;
-  SpendGemsThen(spendGems, kSpinItem, *this, [this](bool spent) {
+  SpendGemsThen(kSpinItem, *this, [this](bool spent) {
     paymentPending_ = false;
     if (spent)
       SpinWheel();

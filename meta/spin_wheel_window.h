@@ -50,7 +50,6 @@ class SpinWheelWindow : public Component {
   int _numberOfActions = 1;  // free spins left
   bool _isOnAction = false;
   float _t = 0;
-  GemSpender spendGems = MetaServices::SpendGems;
 
   SpinWheelWindow();
 

@@ -16,21 +16,19 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kTopOfCard{0.5f, 1};
-constexpr Vector2 kBottomOfCard{0.5f, 0};
 constexpr int kOrientationSortingOrder = 200;
 
 // A dialog with a title, hidden; returns its card.
 GameObject& TitledDialog(Engine& engine, const char* name, GameObject& uiParent, const char* title, Vector2 size) {
   GameObject& card = Dialog(engine, name, &uiParent, size);
-  AddLabel(engine, "Title", &card, title, 64, kTopOfCard, {0, -100}, {size.x - 80, 120});
+  AddLabel(engine, "Title", &card, title, 64, kTop, {0, -100}, {size.x - 80, 120});
   Hidden(*card.GetParent());
   return card;
 }
 
 // A button that hides the panel it sits on.
 void CloseButton(Engine& engine, const char* name, GameObject& card) {
-  Button& close = AddButton(engine, name, &card, "button", "CLOSE", kBottomOfCard, {0, 120}, {360, 130});
+  Button& close = AddButton(engine, name, &card, "button", "CLOSE", kBottom, {0, 120}, {360, 130});
   Handle<GameObject> panel(card.GetParent());
   close.onClick.AddListener([panel] { SetPanel(panel, false); });
 }
@@ -47,11 +45,11 @@ void DevicePrompt(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = TitledDialog(engine, "DeviceActive", uiParent, "ANOTHER DEVICE?", {900, 800});
   AddLabel(engine, "Question", &card, "PLAY ON THIS DEVICE?", 44, kCentre, {0, 60}, {780, 200});
   Handle<DeviceActive> answer(card.AddComponent<DeviceActive>());
-  AddButton(engine, "DeviceYesButton", &card, "button", "YES", kBottomOfCard, {-200, 140}, {320, 130})
+  AddButton(engine, "DeviceYesButton", &card, "button", "YES", kBottom, {-200, 140}, {320, 130})
       .onClick.AddListener([answer] {
         if (answer) answer->Yes();
       });
-  AddButton(engine, "DeviceNoButton", &card, "button_off", "NO", kBottomOfCard, {200, 140}, {320, 130})
+  AddButton(engine, "DeviceNoButton", &card, "button_off", "NO", kBottom, {200, 140}, {320, 130})
       .onClick.AddListener([answer] {
         if (answer) answer->No();
       });
@@ -60,7 +58,7 @@ void DevicePrompt(Engine& engine, GameObject& uiParent, UIController& ui) {
 
 void Popup(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = Dialog(engine, "GenericPopup", &uiParent, {900, 700});
-  ui._GenericPopupTitle = &AddLabel(engine, "PopupTitle", &card, "", 64, kTopOfCard, {0, -100}, {820, 120});
+  ui._GenericPopupTitle = &AddLabel(engine, "PopupTitle", &card, "", 64, kTop, {0, -100}, {820, 120});
   ui._GenericPopupDescription = &AddLabel(engine, "PopupDescription", &card, "", 40, kCentre, {0, 20}, {780, 300});
   CloseButton(engine, "PopupCloseButton", card);
   ui._GenericPopup = &Hidden(*card.GetParent());
@@ -70,7 +68,7 @@ void ShareReward(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = TitledDialog(engine, "ShareRewardPanel", uiParent, "THANKS FOR SHARING!", {900, 700});
   AddLabel(engine, "Reward", &card, "+2 <sprite=3> HELMETS", 56, kCentre, {0, 20}, {780, 160});
   Handle<UIController> switchboard(&ui);
-  AddButton(engine, "ShareRewardCloseButton", &card, "button", "GREAT", kBottomOfCard, {0, 120}, {360, 130})
+  AddButton(engine, "ShareRewardCloseButton", &card, "button", "GREAT", kBottom, {0, 120}, {360, 130})
       .onClick.AddListener([switchboard] {
         if (switchboard) switchboard->DisableShareRewardPanel();
       });

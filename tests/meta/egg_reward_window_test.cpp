@@ -35,12 +35,6 @@ class EggRewardWindowTest : public EggScreensTest {
       window->headerSprites = {std::make_shared<Sprite>()};
       window->_Attractor = Burst(panel, "Attractor");
       window->_feathersParticles = Burst(panel, "Payout");
-      window->spendGems = [this](std::string key) {
-        spends.push_back(key);
-        pending = TaskCompletionSource<bool>();
-        if (answer) pending.TrySetResult(*answer);
-        return pending.GetTask();
-      };
       window->OnHideAction.Add([this] { ++hides; });
       ui->_eggRewardWindow = window;
       BuildWheel();
@@ -98,9 +92,6 @@ class EggRewardWindowTest : public EggScreensTest {
 
   EggRewardWindow* window = nullptr;
   SpinWheelWindow* wheel = nullptr;
-  std::vector<std::string> spends;
-  std::optional<bool> answer = true;
-  TaskCompletionSource<bool> pending;
   int hides = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "meta/authored_configs.h"
 #include "meta/configurable_root.h"
 #include "meta/egg_reward_controller.h"
+#include "meta/meta_services.h"
 #include "player/game_tracker.h"
 #include "player/stats.h"
 #include "services/analytics_service.h"
@@ -27,6 +29,13 @@ class EggScreensTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     analytics = testing::InstallRecordingAnalytics();
+    // Gem spends are recorded and answered with `answer`, or held in `pending` while it is empty.
+    MetaServices::gemSpender = [this](std::string key) {
+      spends.push_back(key);
+      pending = TaskCompletionSource<bool>();
+      if (answer) pending.TrySetResult(*answer);
+      return pending.GetTask();
+    };
     engine.Build([&] {
       GameObject* root = engine.CreateObject("ServiceRoot");
       context = root->AddComponent<Context>();
@@ -48,6 +57,10 @@ class EggScreensTest : public ShellTest {
     AnalyticsService::Install(nullptr);
     ShellTest::TearDown();
   }
+
+  std::vector<std::string> spends;
+  std::optional<bool> answer = true;
+  TaskCompletionSource<bool> pending;
 
   PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   GameTracker& Tracker() { return *Profile()._GameTracker; }

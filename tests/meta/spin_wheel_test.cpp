@@ -56,12 +56,6 @@ class SpinWheelTest : public EggScreensTest {
       wheel->_closeButton = CreateUiObject(engine, "Close", &panel).AddComponent<Button>();
       wheel->_particleEffect = CreateUiObject(engine, "Burst", &panel).AddComponent<UiParticleBurst>();
       wheel->_particleEffect->playOnEnable = false;
-      wheel->spendGems = [this](std::string key) {
-        spends.push_back(key);
-        pending = TaskCompletionSource<bool>();
-        if (answer) pending.TrySetResult(*answer);
-        return pending.GetTask();
-      };
       wheel->OnHiddenAction.Add([this](int amount) { hidden.push_back(amount); });
       ui->_wheelWindow = &panel;
     });
@@ -85,9 +79,6 @@ class SpinWheelTest : public EggScreensTest {
 
   SpinWheelWindow* wheel = nullptr;
   Rigidbody2D* body = nullptr;
-  std::vector<std::string> spends;
-  std::optional<bool> answer = true;
-  TaskCompletionSource<bool> pending;
   std::vector<int> hidden;
 };
 
