@@ -1,13 +1,13 @@
 #include "gameplay/ai.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/random.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/autopilot_tilt.h"
 #include "gameplay/rivals_controller.h"
 #include "gameplay/tags.h"
 #include "player/config.h"
@@ -82,14 +82,7 @@ void AI::Update() {
   if (_TimeBetweenJumps > 0) _TimeBetweenJumps -= Time::DeltaTime();
   if (!spread && !nojump && GetTransform().GetPosition().y < pipeY.y && _TimeBetweenJumps <= 0.01f)
     Flap(CameFrom::FromUpdate);
-  if (Rigidbody2D* body = _Rigidbody.Get()) ApplyTilt(body->GetVelocity().y);
-}
-
-void AI::ApplyTilt(float verticalSpeed) {
-  Transform& transform = GetTransform();
-  Vector3 euler = transform.GetEulerAngles();
-  euler.z = Mathf::LerpAngle(euler.z, verticalSpeed * kTiltPerSpeed, kTiltRate * Time::DeltaTime());
-  transform.SetEulerAngles(euler);
+  if (Rigidbody2D* body = _Rigidbody.Get()) AutopilotTilt::Apply(GetTransform(), body->GetVelocity().y);
 }
 
 void AI::OnTriggerEnter2D(Collider2D& other) {

@@ -24,8 +24,6 @@ class AI : public Component {
   static constexpr float kFlapCooldown = 0.1f;      // s
   static constexpr float kTargetAdvanceDelay = 0.5f;  // s of real time after an opening
   static constexpr float kExtraFlapChance = 0.2f;   // of a knock-out
-  static constexpr float kTiltPerSpeed = 3;         // degrees per unit per second
-  static constexpr float kTiltRate = 5;
 
   // Sorting counter shared by every bird of the process; never reset.
   static inline int order = 143;
@@ -66,7 +64,6 @@ class AI : public Component {
   void PushUp();
   void PassOpening();
   void AdvanceTarget();
-  void ApplyTilt(float verticalSpeed);
   bool HoldsFlapsAbove() const;
 };
 
