@@ -88,7 +88,6 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
   if (!wasAlive || !collision.CompareTag(Tags::Obstacle)) return;
   if (GameController* controller = GameController::inst.Get()) controller->GameOver(Enums::DeathType::Fall, 1);
   ShowFlash();
-  if (Rigidbody2D* body = _Rigidbody.Get()) body->SetBodyType(RigidbodyType2D::Static);
 }
 
 }  // namespace tuvari::Original

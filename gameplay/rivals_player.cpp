@@ -74,10 +74,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
   const bool wasAlive = !_Dead;
   PlayerParent::OnCollisionEnter2D(collision);
   if (!collision.CompareTag(Tags::Obstacle)) return;
-  if (wasAlive) {
-    EndRound(Enums::DeathType::Basic);
-    if (Rigidbody2D* body = _Rigidbody.Get()) body->SetBodyType(RigidbodyType2D::Static);
-  }
+  if (wasAlive) EndRound(Enums::DeathType::Basic);
   CreateGhost();
 }
 
