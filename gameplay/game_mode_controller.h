@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "player/preference_keys.h"
 
 namespace tuvari {
 
@@ -36,7 +37,7 @@ class GameModeController : public Component {
 
   static constexpr const char* kClassicScene = "Trophy";
   static constexpr const char* kHomeScene = "Home";
-  static constexpr const char* kGodModeKey = "GodMode";
+  static constexpr std::string_view kGodModeKey = PreferenceKeys::godMode;
   static constexpr float kStartDelayAfterHold = 1;    // game seconds
   static constexpr float kButtonLockSeconds = 0.1f;  // real seconds
 

@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "player/preference_keys.h"
 
 namespace tuvari {
 
@@ -11,7 +12,7 @@ namespace tuvari {
 class PipeSpawnerBase : public Component {
  public:
   static constexpr int kPairsOnStart = 9;
-  static constexpr const char* kGodModeKey = "GodMode";  // stored without the key prefix
+  static constexpr std::string_view kGodModeKey = PreferenceKeys::godMode;  // stored without the key prefix
 
   Handle<GameObject> _PipeParent;
   ObjectTemplate _Pipes;           // its name is the pool key
