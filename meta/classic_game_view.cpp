@@ -3,7 +3,6 @@
 #include "engine/platform/text_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/service_root.h"
 #include "meta/configurable_root.h"
 #include "meta/rank_system.h"
 #include "player/app.h"
@@ -15,13 +14,6 @@ namespace {
 
 void Write(const Handle<Text>& text, const std::string& value) {
   if (Text* label = text.Get()) label->SetText(value);
-}
-
-const PlayerRankConfig& RankConfig() {
-  static const PlayerRankConfig kNone;
-  Context* context = Context::Instance.Get();
-  const ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? root->GetPlayerRankConfig() : kNone;
 }
 
 Enums::Rank CurrentRank() {
@@ -45,7 +37,7 @@ void ClassicGameView::SetTexts() {
 void ClassicGameView::SetTrophyView() {
   _trophyUnlockedTier = RankSystem::GetRankTier(CurrentRank());
   const int current = _trophyUnlockedTier - 1;
-  const PlayerRankConfig& config = RankConfig();
+  const PlayerRankConfig& config = ConfigurableRoot::CurrentPlayerRankConfig();
   for (int k = 0; k < static_cast<int>(_trophies.size()); ++k) {
     const TrophyWrapper& trophy = _trophies[static_cast<size_t>(k)];
     const PlayerRankData& data = config.GetPlayerRankData(k);

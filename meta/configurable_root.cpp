@@ -1,6 +1,7 @@
 #include "meta/configurable_root.h"
 
 #include "engine/platform/log.h"
+#include "foundation/service_root.h"
 
 namespace tuvari {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 const std::shared_ptr<const EggRewardsConfig>& EmptyEggRewards() {
   static const auto empty = std::make_shared<const EggRewardsConfig>();
   return empty;
+}
+
+const ConfigurableRoot* ServiceRootConfigs() {
+  const Context* context = Context::Instance.Get();
+  return context ? context->GetConfigurableRoot() : nullptr;
 }
 
 }  // namespace
@@ -21,6 +27,19 @@ const EggRewardsConfig& ConfigurableRoot::GetEggRewardsConfig() const { return *
 
 std::shared_ptr<const EggRewardsConfig> ConfigurableRoot::ShareEggRewardsConfig() const {
   return _eggRewardsConfig ? _eggRewardsConfig : EmptyEggRewards();
+}
+
+const PlayerRankConfig& ConfigurableRoot::CurrentPlayerRankConfig() {
+  static const PlayerRankConfig kEmpty;
+  const ConfigurableRoot* root = ServiceRootConfigs();
+  return root ? root->GetPlayerRankConfig() : kEmpty;
+}
+
+const EggRewardsConfig& ConfigurableRoot::CurrentEggRewardsConfig() { return *ShareCurrentEggRewardsConfig(); }
+
+std::shared_ptr<const EggRewardsConfig> ConfigurableRoot::ShareCurrentEggRewardsConfig() {
+  const ConfigurableRoot* root = ServiceRootConfigs();
+  return root ? root->ShareEggRewardsConfig() : EmptyEggRewards();
 }
 
 bool ConfigurableRoot::ValidateConfigs() const {

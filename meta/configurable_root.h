@@ -21,6 +21,11 @@ class ConfigurableRoot : public Component {
   // The egg configuration to keep (the reward roller holds on to it); never null.
   std::shared_ptr<const EggRewardsConfig> ShareEggRewardsConfig() const;
 
+  // The same lookups on the service root's configurations; empty ones without a service root.
+  static const PlayerRankConfig& CurrentPlayerRankConfig();
+  static const EggRewardsConfig& CurrentEggRewardsConfig();
+  static std::shared_ptr<const EggRewardsConfig> ShareCurrentEggRewardsConfig();
+
   // Logs every problem of both configurations; true when there was none.
   bool ValidateConfigs() const;
 

@@ -29,11 +29,6 @@ namespace tuvari {
 namespace {
 
 template <class T>
-T* At(const std::vector<Handle<T>>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].Get() : nullptr;
-}
-
-template <class T>
 void SetAt(const std::vector<Handle<T>>& list, int i, bool show) {
   if (T* object = At(list, i)) object->SetActive(show);
 }

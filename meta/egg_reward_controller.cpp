@@ -19,16 +19,10 @@ namespace {
 
 using Quest = GameConstants::QuestMode;
 
-std::shared_ptr<const EggRewardsConfig> ServiceRootEggConfig() {
-  Context* context = Context::Instance.Get();
-  ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? root->ShareEggRewardsConfig() : std::make_shared<const EggRewardsConfig>();
-}
-
 }  // namespace
 
 void EggRewardController::Start() {
-  _rewardsConfig = ServiceRootEggConfig();
+  _rewardsConfig = ConfigurableRoot::ShareCurrentEggRewardsConfig();
   _rewardGenerator.emplace(_rewardsConfig);
   if (UIController* ui = UIController::inst.Get()) window = ui->_eggRewardWindow;
 }

@@ -25,13 +25,6 @@
 namespace tuvari {
 namespace {
 
-const EggRewardsConfig& EggConfig() {
-  static const EggRewardsConfig kEmpty;
-  Context* context = Context::Instance.Get();
-  ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? root->GetEggRewardsConfig() : kEmpty;
-}
-
 SpinWheelWindow* Wheel() {
   UIController* ui = UIController::inst.Get();
   return ui && ui->_wheelWindow ? ui->_wheelWindow->GetComponent<SpinWheelWindow>() : nullptr;
@@ -55,7 +48,7 @@ EggRewardController* EggRewardWindow::Controller() {
 }
 
 void EggRewardWindow::Initialize(int rewardsCount, bool isWin) {
-  const EggRewardsConfig& config = EggConfig();
+  const EggRewardsConfig& config = ConfigurableRoot::CurrentEggRewardsConfig();
   const int count = std::clamp(rewardsCount, 0, static_cast<int>(eggs.size()));
   _totalFeathersCollected = ScoreController::CurrentScore();
   _freeEggsCount = config.FreeRewardsCount();

@@ -16,11 +16,6 @@
 namespace tuvari {
 namespace {
 
-template <class T>
-T* At(const std::vector<Handle<T>>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].Get() : nullptr;
-}
-
 void Write(Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "foundation/singleton_component.h"
 #include "meta/button_state_controller.h"
+#include "meta/uni_navigation.h"
 
 namespace tuvari {
 
@@ -15,8 +16,8 @@ class ScrollRect;
 // quest tab, so selecting another tab takes it away.
 class QuestMap : public SingletonComponent<QuestMap> {
  public:
-  static constexpr int kQuestTab = 3;
-  static constexpr int kHomeTab = 2;
+  static constexpr int kQuestTab = UniNavigation::kEarnTab;
+  static constexpr int kHomeTab = UniNavigation::kHomeTab;
   static constexpr float kSecondsPerScroll = 2;  // game seconds for the whole height
 
   Handle<GameObject> mapParent;

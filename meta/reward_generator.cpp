@@ -1,21 +1,10 @@
 #include "meta/reward_generator.h"
 
 #include "engine/platform/random.h"
-#include "foundation/service_root.h"
 #include "meta/configurable_root.h"
 
 namespace tuvari {
-namespace {
-
-std::shared_ptr<const EggRewardsConfig> ServiceRootConfig() {
-  Context* context = Context::Instance.Get();
-  ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? root->ShareEggRewardsConfig() : std::make_shared<const EggRewardsConfig>();
-}
-
-}  // namespace
-
-RewardGenerator::RewardGenerator() : RewardGenerator(ServiceRootConfig()) {}
+RewardGenerator::RewardGenerator() : RewardGenerator(ConfigurableRoot::ShareCurrentEggRewardsConfig()) {}
 
 RewardGenerator::RewardGenerator(std::shared_ptr<const EggRewardsConfig> config)
     : _config(config ? std::move(config) : std::make_shared<const EggRewardsConfig>()) {}

@@ -14,7 +14,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "foundation/service_root.h"
 #include "meta/configurable_root.h"
 #include "meta/meta_services.h"
 #include "meta/panel.h"
@@ -26,15 +25,6 @@
 #include "player/player_profile.h"
 
 namespace tuvari {
-namespace {
-
-const PlayerRankConfig* RankConfig() {
-  Context* context = Context::Instance.Get();
-  ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? &root->GetPlayerRankConfig() : nullptr;
-}
-
-}  // namespace
 
 ScreenRankUp::Reward ScreenRankUp::ComputeReward(Enums::Rank lastRank, Enums::Rank rank, float bonusPercent) {
   using Classic = GameConstants::ClassicMode;
@@ -109,7 +99,7 @@ void ScreenRankUp::ShowReward() {
   if (!profile) return;
   const Enums::Rank rank = profile->_CurrentRank;
   PlayerRankData family;
-  if (const PlayerRankConfig* config = RankConfig(); config && config->GetPlayerRankData(rank, family))
+  if (ConfigurableRoot::CurrentPlayerRankConfig().GetPlayerRankData(rank, family))
     if (Image* feather = _BigFeather.Get()) feather->SetSprite(family.featureSprite);
   if (Text* caption = _RankText.Get())
     caption->SetText(RankSystem::GetFormattedRankTier(rank) + " " + RankSystem::GetFormattedRankDigit(rank) + " RANK");

@@ -45,16 +45,8 @@ constexpr EggUpgradeTask kEggUpgradeTasks[] = {
     {6, 0, StatType::Open10EggsGuitar},
 };
 
-void Show(const Handle<GameObject>& object, bool show) { SetPanel(object, show); }
-
 void ScaleTo1(const Handle<GameObject>& object) {
   if (GameObject* o = object.Get()) EngineExtensionMethods::SetLocalScale1(o->GetTransform());
-}
-
-SpriteRef RandomEggSprite() {
-  Context* context = Context::Instance.Get();
-  ConfigurableRoot* root = context ? context->GetConfigurableRoot() : nullptr;
-  return root ? root->GetEggRewardsConfig().GetRandomEggSprite() : nullptr;
 }
 
 }  // namespace
@@ -94,33 +86,33 @@ void StreakScreen::SetUp() {
   }
   for (const Handle<Image>& egg : _EggImage)
     if (Image* image = egg.Get())
-      if (SpriteRef sprite = RandomEggSprite()) image->SetSprite(std::move(sprite));
+      if (SpriteRef sprite = ConfigurableRoot::CurrentEggRewardsConfig().GetRandomEggSprite()) image->SetSprite(std::move(sprite));
   if (Text* text = _FeathersText.Get()) text->SetText(kFeathersTextStart);
   if (Text* text = _PointsText.Get()) text->SetText(kPointsTextStart);
   ResetViews();
-  Show(_Glow, true);
-  Show(_Open, true);
-  Show(_OpenBtn, true);
+  SetPanel(_Glow, true);
+  SetPanel(_Open, true);
+  SetPanel(_OpenBtn, true);
 }
 
 void StreakScreen::ResetViews() {
   collectPoints = false;
-  Show(_Smoke, false);
+  SetPanel(_Smoke, false);
   continueTween.Kill();
-  Show(_PointsOpenBtn, false);
-  Show(_PointsContinue, false);
+  SetPanel(_PointsOpenBtn, false);
+  SetPanel(_PointsContinue, false);
   ScaleTo1(_PointsContinue);
   ScaleTo1(_Continue);
   ScaleTo1(_Open);
   for (const Handle<GameObject>* off : {&_Open, &_OpenBtn, &_Awesome, &_Continue, &_Glow, &_Glow2, &_Flash})
-    Show(*off, false);
-  Show(_Filling, true);
-  Show(_PointScreen, false);
+    SetPanel(*off, false);
+  SetPanel(_Filling, true);
+  SetPanel(_PointScreen, false);
   if (!_EggImage.empty())
     if (Image* egg = _EggImage.front().Get()) egg->GetGameObject().SetActive(true);
-  Show(_EggShadow, true);
+  SetPanel(_EggShadow, true);
   crackIndex = 0;
-  for (const Handle<GameObject>& crack : _Cracks) Show(crack, false);
+  for (const Handle<GameObject>& crack : _Cracks) SetPanel(crack, false);
 }
 
 void StreakScreen::PlayClip(size_t index) {
@@ -137,7 +129,7 @@ void StreakScreen::SetBurstCounts(int coins, int stars, int feathers) {
 void StreakScreen::Open() {
   if (crackIndex >= 2) return;
   if (crackIndex == 0) {
-    for (size_t i = 0; i < 2 && i < _Cracks.size(); ++i) Show(_Cracks[i], true);
+    for (size_t i = 0; i < 2 && i < _Cracks.size(); ++i) SetPanel(_Cracks[i], true);
     PlayClip(0);
   }
   if (!_EggImage.empty())
@@ -166,12 +158,12 @@ void StreakScreen::OpenEgg() {
   CountTasks();
   MetaServices::SendNotCoinEvent(Enums::GameTaskType::OpenAnEgg, GameTasks::OpenAnEgg);
   PlayClip(1);
-  for (const Handle<GameObject>* on : {&_Glow2, &_Smoke, &_Flash}) Show(*on, true);
-  for (const Handle<GameObject>* off : {&_Glow, &_OpenBtn, &_EggShadow, &_Filling}) Show(*off, false);
+  for (const Handle<GameObject>* on : {&_Glow2, &_Smoke, &_Flash}) SetPanel(*on, true);
+  for (const Handle<GameObject>* off : {&_Glow, &_OpenBtn, &_EggShadow, &_Filling}) SetPanel(*off, false);
   if (!_EggImage.empty())
     if (Image* egg = _EggImage.front().Get()) egg->GetGameObject().SetActive(false);
   Pay();
-  Show(_PointScreen, true);
+  SetPanel(_PointScreen, true);
 }
 
 void StreakScreen::Pay() {
@@ -186,14 +178,14 @@ void StreakScreen::Pay() {
     if (Text* text = _FeathersText.Get()) text->SetText(FeathersCounterText(value));
   });
   continueTween.SetLink(*this).OnComplete([this] {
-    for (const Handle<GameObject>* on : {&_PointsContinue, &_PointsOpenBtn, &_PointTitle}) Show(*on, true);
+    for (const Handle<GameObject>* on : {&_PointsContinue, &_PointsOpenBtn, &_PointTitle}) SetPanel(*on, true);
   });
 }
 
 void StreakScreen::CollectPoints() {
   if (collectPoints) return;
   collectPoints = true;
-  Show(_PointScreen, false);
+  SetPanel(_PointScreen, false);
   if (rewardType == EggRewardType::Streak) {
     Close();
     return;

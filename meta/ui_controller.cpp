@@ -25,10 +25,6 @@ Handle<UIController> UIController::inst;
 
 namespace {
 
-constexpr int kShopTab = 1;
-constexpr int kHomeTab = 2;
-constexpr int kQuestTab = 3;
-
 void SelectTab(int index) {
   if (UniNavigation* navigation = UniNavigation::Instance()) navigation->OnButtonSelected(index);
 }
@@ -67,7 +63,7 @@ void UIController::LeaveRoundControls() {
 void UIController::SetDefaultState() {
   const bool quest = GameConstants::QuestMode::questMode;
   ShowHomePanels(quest);
-  SelectTab(quest ? kQuestTab : kHomeTab);
+  SelectTab(quest ? QuestMap::kQuestTab : UniNavigation::kHomeTab);
   LeaveRoundControls();
 }
 
@@ -76,7 +72,7 @@ void UIController::GoHomeOpenShop() {
   SetPanel(_Currencies, false);
   SetPanel(QuestMap::MapParent(), false);
   LeaveRoundControls();
-  SelectTab(kShopTab);
+  SelectTab(UniNavigation::kShopTab);
 }
 
 // The in-game buttons sit beside the overlay, not in it, so they go here too.
@@ -86,7 +82,7 @@ void UIController::ReturnToMainMenu() {
   SetPanel(helmetButton, false);
   SetPanel(_Navigation, true);
   SetPanel(_Currencies, true);
-  SelectTab(kHomeTab);
+  SelectTab(UniNavigation::kHomeTab);
   Handle<GameObject> home = _Home;
   Tweens::DelayedCall(kHomeShowDelay, [home] { SetPanel(home, true); });
 }

@@ -11,14 +11,7 @@
 namespace tuvari {
 namespace {
 
-constexpr int kShopTab = 1;
-constexpr int kHomeTab = 2;
 constexpr float kSpriteRefreshDelay = 0.01f;  // real seconds
-
-template <class T>
-T* At(const std::vector<Handle<T>>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].Get() : nullptr;
-}
 
 template <class T>
 const T* ValueAt(const std::vector<T>& list, int i) {

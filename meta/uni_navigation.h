@@ -18,6 +18,9 @@ class RectTransform;
 class UniNavigation : public SingletonComponent<UniNavigation> {
  public:
   static constexpr int kTabCount = 5;
+  static constexpr int kShopTab = 1;
+  static constexpr int kHomeTab = 2;
+  static constexpr int kEarnTab = 3;
   static constexpr float kTabTweenSeconds = 0.3f;
 
   std::vector<Handle<Button>> buttons;

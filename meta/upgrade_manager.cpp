@@ -408,7 +408,7 @@ void UpgradeManager::CheckFollowTask(int index) {
   HideScreen();
   const PlayerProfile* profile = Profile();
   if (profile && profile->_EarnUnlocked) {
-    if (UniNavigation* tabs = UniNavigation::Instance()) tabs->OnButtonSelected(3);
+    if (UniNavigation* tabs = UniNavigation::Instance()) tabs->OnButtonSelected(UniNavigation::kEarnTab);
   } else if (HomePage* home = HomePage::Instance()) {
     home->TryPlay();
   }
