@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/platform/log.h"
+#include "engine/platform/utf.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 
@@ -12,13 +13,6 @@ namespace {
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// Where the last character of UTF-8 text starts (continuation bytes are 10xxxxxx).
-size_t LastCharacterStart(const std::string& text) {
-  size_t at = text.size() - 1;
-  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-  return at;
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ void KeyboardButtons::OnBackspace() {
   InputField* field = tmpInputField.Get();
   if (!field || field->GetText().empty()) return;
   std::string text = field->GetText();
-  text.erase(LastCharacterStart(text));
+  text.erase(Utf::LastCodePointStart(text));
   field->SetText(std::move(text));
 }
 

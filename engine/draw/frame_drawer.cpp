@@ -1,5 +1,7 @@
 #include "engine/draw/frame_drawer.h"
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/draw/draw_target.h"
 #include "engine/draw/sprite_pass.h"
@@ -46,16 +48,21 @@ void FrameDrawer::Draw(int outputWidth, int outputHeight) {
   UpdateCanvases(engine_);
   const std::vector<Camera*> cameras = DrawList::Cameras(engine_);
   const std::vector<UiDrawItem> items = CollectUiDrawItems(engine_);
+  std::vector<Camera*> drawnWith;
+  drawnWith.reserve(items.size());
+  for (const UiDrawItem& item : items) drawnWith.push_back(DrawnWith(item, cameras));
+  auto drawItemsOf = [&](Camera* camera) {
+    for (size_t i = 0; i < items.size(); ++i)
+      if (drawnWith[i] == camera) DrawUiItem(target, *sprites_, *texts_, items[i]);
+  };
   // Only the first camera clears (to its background); later ones draw over it.
   if (!cameras.empty())
     target.FillScreenRect(cameras.front()->GetPixelRect(), cameras.front()->GetBackgroundColor().WithAlpha(1));
   for (Camera* camera : cameras) {
     DrawCameraSprites(target, *sprites_, engine_, *camera);
-    for (const UiDrawItem& item : items)
-      if (DrawnWith(item, cameras) == camera) DrawUiItem(target, *sprites_, *texts_, item);
+    drawItemsOf(camera);
   }
-  for (const UiDrawItem& item : items)
-    if (!DrawnWith(item, cameras)) DrawUiItem(target, *sprites_, *texts_, item);
+  drawItemsOf(nullptr);
   sprites_->EndFrame();
   texts_->EndFrame();
 }

@@ -32,7 +32,4 @@ class EstimatedMetrics final : public TextMetrics {
   float Descent(const TextStyle& style) override { return style.size * 0.2f; }
 };
 
-// The number of characters (UTF-8 code points) of a text.
-int CodePointCount(std::string_view utf8);
-
 }  // namespace tuvari

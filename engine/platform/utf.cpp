@@ -5,6 +5,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // Decodes one code point at `pos`, advancing past it; a malformed sequence
 // yields U+FFFD and advances past its longest valid-looking prefix only.
 char32_t DecodeOne(std::string_view text, size_t& pos, bool& valid) {
@@ -128,6 +130,20 @@ size_t Utf::Utf16Length(std::string_view utf8) {
   bool valid = true;
   for (size_t pos = 0; pos < utf8.size();) count += DecodeOne(utf8, pos, valid) >= 0x10000 ? 2 : 1;
   return count;
+}
+
+size_t Utf::CodePointCount(std::string_view utf8) {
+  size_t count = 0;
+  for (char c : utf8)
+    if (!IsContinuation(c)) ++count;
+  return count;
+}
+
+size_t Utf::LastCodePointStart(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  size_t at = utf8.size() - 1;
+  while (at > 0 && IsContinuation(utf8[at])) --at;
+  return at;
 }
 
 }  // namespace tuvari

@@ -15,6 +15,10 @@ class Utf {
   static bool IsValid(std::string_view utf8);
   // Number of UTF-16 code units the text takes.
   static size_t Utf16Length(std::string_view utf8);
+  // Number of characters: every byte that is no continuation byte (10xxxxxx) starts one.
+  static size_t CodePointCount(std::string_view utf8);
+  // Byte index where the last character starts; 0 for empty text.
+  static size_t LastCodePointStart(std::string_view utf8);
 };
 
 }  // namespace tuvari

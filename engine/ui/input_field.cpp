@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/input/input_system.h"
+#include "engine/platform/utf.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
@@ -8,13 +9,6 @@
 namespace tuvari {
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t CharacterCount(const std::string& s) {
-  size_t n = 0;
-  for (char c : s)
-    if (!IsContinuation(c)) ++n;
-  return n;
-}
 
 // Cuts a UTF-8 text after the given number of characters.
 std::string FirstCharacters(const std::string& s, size_t count) {
@@ -25,15 +19,10 @@ std::string FirstCharacters(const std::string& s, size_t count) {
   }
   return s;
 }
-
-void RemoveLastCharacter(std::string& s) {
-  while (!s.empty() && IsContinuation(s.back())) s.pop_back();
-  if (!s.empty()) s.pop_back();
-}
 }  // namespace
 
 void InputField::Set(std::string text, bool notify) {
-  if (characterLimit > 0 && CharacterCount(text) > static_cast<size_t>(characterLimit))
+  if (characterLimit > 0 && Utf::CodePointCount(text) > static_cast<size_t>(characterLimit))
     text = FirstCharacters(text, static_cast<size_t>(characterLimit));
   if (text == text_) return;
   text_ = std::move(text);
@@ -86,9 +75,7 @@ void InputField::OnTextInput(std::string_view text) {
 void InputField::Update() {
   if (!focused_) return;
   if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
-    std::string shorter = text_;
-    RemoveLastCharacter(shorter);
-    SetText(std::move(shorter));
+    SetText(text_.substr(0, Utf::LastCodePointStart(text_)));
   }
   if (Input::GetKeyDown(KeyCode::Return)) {
     onSubmit.Invoke(text_);

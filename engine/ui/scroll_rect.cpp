@@ -90,8 +90,7 @@ Vector2 ScrollRect::OffsetOutside(Vector2 delta) {
   return offset;
 }
 
-float ScrollRect::NormalizedOn(Axis axis) {
-  const Bounds view = ViewBounds(), c = ContentBounds();
+float ScrollRect::NormalizedOn(Axis axis, const Bounds& view, const Bounds& c) {
   const float hidden = Along(c.Size(), axis) - Along(view.Size(), axis);
   const float past = Along(view.min, axis) - Along(c.min, axis);
   if (hidden <= 0.001f) return past > 0 ? 1.0f : 0.0f;
@@ -112,14 +111,18 @@ void ScrollRect::SetNormalizedOn(Axis axis, float value) {
   Along(velocity_, axis) = 0;
 }
 
-Vector2 ScrollRect::GetNormalizedPosition() { return {NormalizedOn(Axis::Horizontal), NormalizedOn(Axis::Vertical)}; }
+// Both axes from one look at the bounds: LateUpdate reads this every frame.
+Vector2 ScrollRect::GetNormalizedPosition() {
+  const Bounds view = ViewBounds(), c = ContentBounds();
+  return {NormalizedOn(Axis::Horizontal, view, c), NormalizedOn(Axis::Vertical, view, c)};
+}
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
   SetNormalizedOn(Axis::Horizontal, position.x);
   SetNormalizedOn(Axis::Vertical, position.y);
 }
-float ScrollRect::GetHorizontalNormalizedPosition() { return NormalizedOn(Axis::Horizontal); }
+float ScrollRect::GetHorizontalNormalizedPosition() { return GetNormalizedPosition().x; }
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOn(Axis::Horizontal, value); }
-float ScrollRect::GetVerticalNormalizedPosition() { return NormalizedOn(Axis::Vertical); }
+float ScrollRect::GetVerticalNormalizedPosition() { return GetNormalizedPosition().y; }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOn(Axis::Vertical, value); }
 
 void ScrollRect::MoveContentTo(Vector2 position) {

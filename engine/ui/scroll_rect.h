@@ -68,7 +68,7 @@ class ScrollRect final : public Component,
   Bounds ViewBounds();
   Bounds ContentBounds();
   Vector2 OffsetOutside(Vector2 delta);
-  float NormalizedOn(Axis axis);
+  static float NormalizedOn(Axis axis, const Bounds& view, const Bounds& content);
   void SetNormalizedOn(Axis axis, float value);
   void MoveContentTo(Vector2 anchoredPosition);
   Vector2 Coast(Vector2 offset, float dt);

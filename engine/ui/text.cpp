@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/utf.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tuvari {
@@ -9,10 +10,6 @@ namespace {
 Text::Measurer& InstalledMeasurer() {
   static Text::Measurer measurer;
   return measurer;
-}
-
-size_t CodePoints(std::string_view s) {
-  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Greedy line filling for the rough metrics.
@@ -58,7 +55,7 @@ void AddTextRun(LineFiller& filler, const TextRun& run) {
     const bool isSpace = rest.front() == ' ';
     size_t end = isSpace ? rest.find_first_not_of(' ') : rest.find(' ');
     if (end == std::string_view::npos) end = rest.size();
-    filler.AddWord(static_cast<float>(CodePoints(rest.substr(0, end))) * advance, run.fontSize, isSpace);
+    filler.AddWord(static_cast<float>(Utf::CodePointCount(rest.substr(0, end))) * advance, run.fontSize, isSpace);
     rest.remove_prefix(end);
   }
 }

@@ -100,5 +100,16 @@ TEST(UtfTest, ReplacesMalformedSequences) {
   EXPECT_EQ(Utf::ToUtf8(std::u16string{0xD800, u'a', 0xDC00}), "\xEF\xBF\xBD" "a\xEF\xBF\xBD");
 }
 
+TEST(UtfTest, CountsCharactersAndFindsTheLastOne) {
+  const std::string text = "a\xC3\xA9\xF0\x9F\x90\xA6";  // a, e-acute, bird
+  EXPECT_EQ(Utf::CodePointCount(text), 3u);
+  EXPECT_EQ(Utf::LastCodePointStart(text), 3u);
+  EXPECT_EQ(Utf::LastCodePointStart("a\xC3\xA9"), 1u);
+  EXPECT_EQ(Utf::LastCodePointStart("ab"), 1u);
+  EXPECT_EQ(Utf::CodePointCount(""), 0u);
+  EXPECT_EQ(Utf::LastCodePointStart(""), 0u);
+  EXPECT_EQ(Utf::LastCodePointStart("\x80\x80"), 0u);  // stray continuation bytes go as one
+}
+
 }  // namespace
 }  // namespace tuvari
