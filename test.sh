@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh normal
+scripts/build.sh test
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

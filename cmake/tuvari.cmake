@@ -1,7 +1,15 @@
 # Shared build settings for every target of the game.
 
 function(tuvari_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TUVARI_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+    # g++ 12 reports a false -Wrestrict inside std::string at -O3 (GCC bug 105651);
+    # it stays a warning so Release builds pass under -Werror.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
+  endif()
   if(TUVARI_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

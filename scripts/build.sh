@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh [normal|asan]
+# Configures and builds one configuration: build.sh [normal|test|asan]
+#   normal  the player's build (RelWithDebInfo), warnings stay warnings
+#   test    the same build with warnings as errors, for the test run
+#   asan    Debug with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-normal}"
 jobs="$(nproc)"
 case "$kind" in
-  normal) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan) dir=build-asan; extra=(-DCMAKE_BUILD_TYPE=Debug -DTUVARI_SANITIZE=ON -DTUVARI_BENCH=OFF) ;;
+  normal) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_WERROR=OFF) ;;
+  test) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_WERROR=ON) ;;
+  asan) dir=build-asan; extra=(-DCMAKE_BUILD_TYPE=Debug -DTUVARI_SANITIZE=ON -DTUVARI_BENCH=OFF -DTUVARI_WERROR=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 generator=()

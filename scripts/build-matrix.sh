@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds every build type with g++ and clang, warnings as errors:
+# build-matrix.sh [TYPE ...]   (default: Debug Release RelWithDebInfo MinSizeRel)
+# Each build lives in build-matrix/<compiler>-<type>; the benchmarks are left out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+types=("$@")
+[ ${#types[@]} -eq 0 ] && types=(Debug Release RelWithDebInfo MinSizeRel)
+generator=()
+if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+for compiler in g++ clang++; do
+  for type in "${types[@]}"; do
+    dir="build-matrix/${compiler}-${type}"
+    echo "== ${compiler} ${type}"
+    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE="$type" \
+      -DTUVARI_WERROR=ON -DTUVARI_BENCH=OFF >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+  done
+done
