@@ -1,5 +1,6 @@
 #include "foundation/camera_pixel_perfect_settings.h"
 
+#include "engine/core/screen.h"
 #include "engine/platform/log.h"
 #include "engine/ui/canvas_scaler.h"
 #include "foundation/main_camera_aspect.h"
@@ -15,7 +16,14 @@ void CameraPixelPerfectSettings::Start() {
   Invoke("Apply", 0.1f, [this] { Apply(); });
 }
 
+void CameraPixelPerfectSettings::Update() {
+  if (fittedWidth_ == 0) return;
+  if (Screen::Width() != fittedWidth_ || Screen::Height() != fittedHeight_) Apply();
+}
+
 void CameraPixelPerfectSettings::Apply() {
+  fittedWidth_ = Screen::Width();
+  fittedHeight_ = Screen::Height();
   AspectRatios shape = MainCameraAspect();
   Log::Info(NameOf(shape));
   auto index = static_cast<size_t>(shape);

@@ -16,7 +16,8 @@ class CanvasScaler;
 // pixel-perfect camera, so the camera half is held, not applied: 0.1 s after
 // start the record of the main camera's class is chosen (and its class
 // logged), the scaler gets its width/height match and `_Camera` is enabled;
-// the chosen resolution and pixels per unit are kept in `Applied()`.
+// the chosen resolution and pixels per unit are kept in `Applied()`. Once
+// applied, a screen that changes shape (a resized window) is fitted again.
 class CameraPixelPerfectSettings : public Component {
  public:
   struct Setting {
@@ -36,10 +37,14 @@ class CameraPixelPerfectSettings : public Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void Apply();
   int appliedIndex_ = -1;
+  // The screen last fitted, pixels; 0 before the first fit.
+  int fittedWidth_ = 0;
+  int fittedHeight_ = 0;
 };
 
 }  // namespace tuvari

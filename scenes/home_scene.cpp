@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "meta/offline_earnings_manager.h"
 #include "scenes/scene_layout.h"
+#include "scenes/screen_fitting.h"
 
 namespace tuvari {
 namespace {
@@ -30,6 +31,7 @@ void BuildHomeScene(Engine& engine) {
   auto* view = camera->AddComponent<Camera>();
   view->SetOrthographicSize(L::kCameraHalfHeight);
   view->SetBackgroundColor(Color{0.56f, 0.83f, 0.95f});
+  ScreenFitting::FitCamera(*camera);
 
   Place(engine, "Cloud", "cloud", {-2.5f, 14, 0}, -10);
   Place(engine, "Cloud Small", "cloud", {2.8f, 11, 0}, -10).GetTransform().SetLocalScale({0.6f, 0.6f, 1});

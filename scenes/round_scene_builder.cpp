@@ -35,6 +35,7 @@
 #include "scenes/round_templates.h"
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
+#include "scenes/screen_fitting.h"
 
 namespace tuvari {
 namespace {
@@ -92,6 +93,7 @@ void RoundSceneBuilder::MakeCamera() {
   auto* camera = object->AddComponent<Camera>();
   camera->SetOrthographicSize(L::kCameraHalfHeight);
   camera->SetBackgroundColor(theme_.sky);
+  ScreenFitting::FitCamera(*object);
 }
 
 void RoundSceneBuilder::MakeController() {
@@ -220,6 +222,7 @@ void RoundSceneBuilder::MakeCanvas() {
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {L::kCanvasWidth, L::kCanvasHeight};
   scaler->matchWidthOrHeight = 0.5f;
+  ScreenFitting::FitCanvas(*canvas_);
   scoreDigits_ = &UiElement(engine_, "Score", *canvas_, {0.5f, 1}, {0, -60}, {400, 90});
   auto* row = scoreDigits_->AddComponent<HorizontalLayoutGroup>();
   row->spacing = 4;

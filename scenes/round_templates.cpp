@@ -85,6 +85,16 @@ void BuildPair(GameObject& root, PipeStyle style, Color tint, const char* topSpr
   AddHalf(root, "PipeBottom", bottomSprite, -1, tint, pair, false);
 }
 
+// Earth under the ground for the screens that see below it; the tile's width is its ground sprite's.
+void AddSoil(GameObject& tile, Color tint) {
+  constexpr Color kSoil{0.5f, 0.35f, 0.2f};
+  GameObject& soil = SceneParts::Child(tile, "Soil", {0, -(SceneLayout::kGroundHeight + SceneLayout::kSoilDepth) / 2, 0});
+  SpriteRenderer& renderer = SceneParts::AddSprite(
+      soil, "white", SceneLayout::kGroundOrder, {kSoil.r * tint.r, kSoil.g * tint.g, kSoil.b * tint.b, tint.a});
+  renderer.SetDrawMode(SpriteDrawMode::Sliced);
+  renderer.SetSize({SceneLayout::kGroundWidth, SceneLayout::kSoilDepth});
+}
+
 void AddPickup(GameObject& root) {
   if (auto* quest = root.GetComponent<Original::Pipes>()) quest->_Feather = &AddFeather(root);
   if (auto* race = root.GetComponent<Rivals::Pipes>()) race->_Feather = &AddFeather(root);
@@ -122,6 +132,7 @@ ObjectTemplate RoundTemplates::GroundTile(Color tint, std::shared_ptr<Handle<Bac
                               ->GetTransform()
                               .SetLocalPosition({SceneLayout::kGroundWidth / 2, 0, 0});
                           SceneParts::AddSprite(root, "ground", SceneLayout::kGroundOrder, tint);
+                          AddSoil(root, tint);
                           SceneParts::AddBox(root, {SceneLayout::kGroundWidth, SceneLayout::kGroundHeight}, {0, 0}, false);
                           auto* floor = root.AddComponent<Floor>();
                           floor->_Offset = -SceneLayout::kGroundWidth / 2;  // recycle once the right end is past

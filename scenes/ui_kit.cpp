@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/screen_fitting.h"
 
 namespace tuvari::UiKit {
 
@@ -19,6 +20,7 @@ GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder) {
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {1080, 1920};
   scaler->matchWidthOrHeight = 0.5f;
+  ScreenFitting::FitCanvas(*root);
   return *root;
 }
 

@@ -26,7 +26,7 @@ inline constexpr Vector2 kBottom{0.5f, 0};
 inline constexpr Vector2 kLeft{0, 0.5f};
 inline constexpr Vector2 kRight{1, 0.5f};
 
-// A root canvas laid out for a 1080 x 1920 phone screen, drawn by sorting order.
+// A root canvas laid out for a 1080 x 1920 phone screen and fitted to the screen's shape, drawn by sorting order.
 GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder);
 // An element pinned to a point of its parent.
 GameObject& Node(Engine& engine, std::string name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size);

@@ -183,6 +183,36 @@ TEST_F(UiHelpersTest, PixelPerfectSettingsApplyTheClassRecordAfterATenth) {
   EXPECT_EQ(Log::History().back().message, "NineEighteen");
 }
 
+TEST_F(UiHelpersTest, PixelPerfectSettingsFitAgainWhenTheScreenChangesShape) {
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  auto* settings = engine.CreateObject("Pixel")->AddComponent<CameraPixelPerfectSettings>();
+  settings->_Scaler = scaler;
+  for (int i = 0; i < AspectRatiosCount; ++i)
+    settings->_Settings.push_back({std::string(tuvari::NameOf(static_cast<AspectRatios>(i))), {1080, 1920}, 100,
+                                   0.05f * static_cast<float>(i)});
+  engine.SetScreenSize(720, 1600);
+  engine.StepSeconds(0.05);
+  engine.SetScreenSize(768, 1024);  // before the first fit: the first fit reads the shape it finds
+  engine.StepSeconds(0.1);
+  ASSERT_NE(settings->Applied(), nullptr);
+  EXPECT_EQ(settings->Applied()->Name, "ThreeFour");
+  struct Case {
+    int width, height;
+    const char* shape;
+  };
+  const Case cases[] = {{1170, 2532, "Iphone12"}, {1080, 2400, "Zero"}, {540, 960, "NineSixteen"}, {1080, 2220, "S9"}};
+  for (const Case& c : cases) {
+    engine.SetScreenSize(c.width, c.height);
+    engine.Step();
+    ASSERT_NE(settings->Applied(), nullptr);
+    EXPECT_EQ(settings->Applied()->Name, c.shape) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, settings->Applied()->Scalar) << c.shape;
+  }
+  Log::ClearHistory();
+  engine.StepFrames(3);
+  EXPECT_TRUE(Log::History().empty()) << "an unchanged screen is not fitted again";
+}
+
 TEST_F(UiHelpersTest, CanvasCameraAndRectangleSizers) {
   canvas->AddComponent<SetCanvasCamera>();
   EXPECT_EQ(canvas->GetComponent<Canvas>()->worldCamera.Get(), camera);
