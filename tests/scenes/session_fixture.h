@@ -96,7 +96,7 @@ class SessionTest : public ::testing::Test {
   // Launches with the test round scenes, or with the game's own scenes.
   void Launch(bool gameScenes = false) {
     if (!analytics) UseRemoteConfig();
-    engine.SetScreenSize(540, 960);
+    engine.SetScreenSize(screenWidth, screenHeight);
     events = &UiEventSystem::Install(engine);
     if (gameScenes)
       BuildOrder::Register(engine);
@@ -180,6 +180,9 @@ class SessionTest : public ::testing::Test {
   }
 
   Engine engine;
+  // The phone's screen at launch, pixels.
+  int screenWidth = 540;
+  int screenHeight = 960;
   UiEventSystem* events = nullptr;
   LocalAnalyticsService* analytics = nullptr;
   std::vector<std::string> loads;

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/draw/offscreen_capture.h"
+#include "engine/draw/ui_text_spans.h"
+#include "engine/ui/text.h"
+#include "tests/scenes/layout_inspection.h"
+#include "tests/scenes/layout_screens.h"
+
+namespace tuvari::test {
+namespace {
+
+// Every screen and panel at every phone shape, filled with typical and with
+// the longest texts, read as a player would see it. With TUVARI_SCREENS_DIR
+// set each screen is also written there as a picture (scripts/screens.sh).
+class LayoutCheck : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  void SetUp() override { InstallFontTextMeasurer(); }
+  void TearDown() override { Text::SetMeasurer(nullptr); }
+};
+
+std::optional<std::filesystem::path> PicturesDir() {
+  const char* dir = std::getenv("TUVARI_SCREENS_DIR");
+  if (!dir || !*dir) return std::nullopt;
+  return std::filesystem::path(dir);
+}
+
+TEST_P(LayoutCheck, EveryScreenFitsAndReadsCleanly) {
+  const ScreenSize size = GetParam();
+  const std::optional<std::filesystem::path> pictures = PicturesDir();
+  for (const LayoutScreen& screen : LayoutScreens())
+    for (TextFill fill : {TextFill::Typical, TextFill::Longest}) {
+      const std::string where = screen.name + " at " + size.Name() + " (" + NameOf(fill) + " texts)";
+      LayoutSession session(size, fill);
+      if (!session.Start() || !screen.open(session)) {
+        ADD_FAILURE() << where << ": not reached from launch";
+        continue;
+      }
+      if (pictures)
+        CaptureToPng(session.engine, (*pictures / (screen.name + "-" + NameOf(fill) + "-" + size.Name() + ".png")).string());
+      for (const std::string& finding : InspectLayout(session.engine)) ADD_FAILURE() << where << ": " << finding;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, LayoutCheck, ::testing::ValuesIn(LayoutSizes()),
+                         [](const auto& info) { return "Screen" + info.param.Name(); });
+
+}  // namespace
+}  // namespace tuvari::test
