@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meta/login_streak.h"
+#include "player/game_tracker.h"
+#include "player/stats.h"
+#include "tests/scenes/screen_geometry.h"
+#include "tests/scenes/session_fixture.h"
+
+namespace tuvari::test {
+namespace {
+
+// Sessions from launch with the game's own scenes at 540 x 960, reaching each
+// screen as a player does and reading where its texts and buttons lie.
+class CleanLayoutSessionTest : public SessionTest {
+ protected:
+  void Start(const std::string& remoteValues = "{}") {
+    UseRemoteConfig(remoteValues);
+    Launch(true);
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(Settle());
+  }
+  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
+  GameObject& Named(const char* name) {
+    GameObject* object = engine.FindIncludingInactive(name);
+    EXPECT_TRUE(object) << name;
+    return *object;
+  }
+  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
+  // The earn page, its tutorial already seen.
+  void OpenEarnPage() {
+    UnlockEarnTab();
+    Profile()._EarnTut = true;
+    ASSERT_TRUE(Click("EarnTab"));
+  }
+  void SetLoginStreak(int days) {
+    auto stat = std::make_shared<LoginStreakStat>();
+    stat->Value = days;
+    Profile()._GameTracker->Stats[StatType::LoginStreak] = stat;
+  }
+};
+
+std::string Listed(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const std::string& f : faults) out += "\n  " + f;
+  return out;
+}
+
+// The streak egg from the earn page's login-streak row: closed, then open with
+// its count done, for a short and the longest count (30 days, the top 40 % bonus).
+struct EggCase {
+  int days;
+  float bonus;
+  const char* feathers;
+  friend std::ostream& operator<<(std::ostream& out, const EggCase& c) { return out << c.feathers << " feathers"; }
+};
+class EggScreenLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<EggCase> {};
+
+TEST_P(EggScreenLayoutTest, ReadsCleanlyClosedAndOpen) {
+  const EggCase& c = GetParam();
+  Start();
+  SetLoginStreak(c.days);
+  Profile()._CurrentFeathersBonus = c.bonus;
+  OpenEarnPage();
+  ASSERT_TRUE(Click("LoginStreakButton"));
+  engine.Step();
+  ASSERT_TRUE(Click("StreakClaimButton"));
+  engine.Step();
+  GameObject& screen = *Ui()._StreakEarning;
+  EXPECT_TRUE(ObjectShown("StreakTapHint"));
+  EXPECT_EQ(Listed(LayoutFaults(screen)), "") << "closed egg";
+
+  ASSERT_TRUE(Click("StreakEggButton"));
+  ASSERT_TRUE(Click("StreakEggButton"));
+  ASSERT_TRUE(StepUntil([this] { return ObjectShown("StreakContinueButton"); }, 3));
+  EXPECT_NE(Named("StreakFeathersText").GetComponent<Text>()->GetVisibleText().find(c.feathers), std::string::npos);
+  EXPECT_FALSE(ObjectShown("StreakTapHint")) << "the hint goes with the egg's button";
+  EXPECT_FALSE(ObjectShown("StreakPointsText")) << "nothing counts points";
+  EXPECT_TRUE(ObjectShown("StreakCollectHint"));
+  EXPECT_EQ(Listed(LayoutFaults(screen)), "") << "open egg";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, EggScreenLayoutTest,
+                         ::testing::Values(EggCase{3, 0, "840"}, EggCase{30, 40, "11,760"}));
+
+}  // namespace
+}  // namespace tuvari::test
