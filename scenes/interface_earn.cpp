@@ -72,7 +72,8 @@ Row FillRow(Engine& engine, GameObject& element, const char* icon, const std::st
   GameObject& iconNode = Node(engine, "Icon", &element, kLeft, {80, 0}, {100, 100});
   row.icon = &AddImage(iconNode, icon);
   row.icon->type = Image::Type::Simple;
-  row.title = &AddLabel(engine, "Title", &element, title, 40, kLeft, {420, 0}, {520, 120}, Alignment::MiddleLeft);
+  // Up to three lines between the icon and the reward.
+  row.title = &AddLabel(engine, "Title", &element, title, 36, kLeft, {370, 0}, {440, 132}, Alignment::MiddleLeft);
 
   GameObject& rewardNode = Node(engine, "Reward", &element, kRight, {-280, 0}, {240, 110});
   row.reward = &rewardNode;

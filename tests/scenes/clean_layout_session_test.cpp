@@ -29,6 +29,12 @@ class CleanLayoutSessionTest : public SessionTest {
     EXPECT_TRUE(object) << name;
     return *object;
   }
+  // The named child (or path below) of the named object.
+  GameObject& Part(const char* name, const char* path) {
+    Transform* found = Named(name).GetTransform().Find(path);
+    EXPECT_TRUE(found) << name << "/" << path;
+    return found->GetGameObject();
+  }
   bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   // The earn page, its tutorial already seen.
   void OpenEarnPage() {
@@ -85,6 +91,26 @@ TEST_P(EggScreenLayoutTest, ReadsCleanlyClosedAndOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, EggScreenLayoutTest,
                          ::testing::Values(EggCase{3, 0, "840"}, EggCase{30, 40, "11,760"}));
+
+// The operators' task rows beside the fixed rows, with a typical and the longest
+// title a row holds (three lines), a five-digit reward and the daily gift's
+// countdown as this build shows it (from the unset server clock: millions of hours).
+TEST_F(CleanLayoutSessionTest, TheEarnPageRowsKeepTheirTitlesClearOfTheRewards) {
+  Start(R"({"earn": "{\"earnItems\": [)"
+        R"({\"int_id\": 1, \"id\": \"a\", \"title\": \"JOIN PARTNER CHANNEL\", \"url\": \"https://t.example/a\", \"reward_amount\": 300, \"active\": true, \"reward\": \"feathers\"},)"
+        R"({\"int_id\": 2, \"id\": \"b\", \"title\": \"WATCH OUR PARTNER'S NEWEST VIDEO TO THE VERY END\", \"url\": \"https://v.example/b\", \"reward_amount\": 25000, \"active\": true, \"icon\": \"yt\", \"reward\": \"gems\"}]}"})");
+  OpenEarnPage();
+  ASSERT_TRUE(Click("EarnDailyButton"));
+  engine.StepSeconds(2);
+  ASSERT_TRUE(ObjectShown("DailyTimerText"));
+  for (const char* row : {"EarnTask1", "EarnTask2", "EarnDailyButton"}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Listed(LayoutFaults(Named(row))), "");
+    const Rect title = ScreenRectOf(Part(row, "Title")), reward = ScreenRectOf(Part(row, "Reward"));
+    EXPECT_EQ(SharedArea(title, reward), 0) << "title " << Describe(title) << ", reward " << Describe(reward);
+  }
+  EXPECT_EQ(LayOut(Part("EarnTask2", "Title")).Lines(), 3);
+}
 
 }  // namespace
 }  // namespace tuvari::test

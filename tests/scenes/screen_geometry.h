@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,8 +18,10 @@
 // and where a text's lines fall when laid out with the font the drawing uses.
 namespace tuvari::test {
 
-inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
-  return out << "[" << r.xMin() << ".." << r.xMax() << " x " << r.yMin() << ".." << r.yMax() << "]";
+inline std::string Describe(const Rect& r) {
+  std::ostringstream out;
+  out << "[" << r.xMin() << ".." << r.xMax() << " x " << r.yMin() << ".." << r.yMax() << "]";
+  return out.str();
 }
 
 inline Rect ScreenRectOf(GameObject& object) { return object.GetComponent<RectTransform>()->GetWorldRect(); }
@@ -112,7 +113,7 @@ inline std::vector<std::string> LayoutFaults(const std::vector<GameObject*>& roo
     Text& a = *texts[i];
     const LaidOutText la = LayOut(a);
     const std::string name = a.GetGameObject().GetName() + " \"" + a.GetVisibleText() + "\"";
-    if (!la.Fits()) say(name, " leaves its box: lines ", la.ink, " in ", la.box);
+    if (!la.Fits()) say(name, " leaves its box: lines ", Describe(la.ink), " in ", Describe(la.box));
     for (size_t j = i + 1; j < texts.size(); ++j)
       if (SharedArea(la.ink, LayOut(*texts[j]).ink) > 0)
         say(name, " overlaps ", texts[j]->GetGameObject().GetName(), " \"", texts[j]->GetVisibleText(), "\"");
