@@ -112,5 +112,27 @@ TEST_F(CleanLayoutSessionTest, TheEarnPageRowsKeepTheirTitlesClearOfTheRewards) 
   EXPECT_EQ(LayOut(Part("EarnTask2", "Title")).Lines(), 3);
 }
 
+// A reward icon on a row always stands beside its amount; rows that pay nothing
+// of their own (the login streak, the wallet) show none.
+TEST_F(CleanLayoutSessionTest, EveryRewardIconOnTheEarnPageHasItsAmount) {
+  Start();
+  OpenEarnPage();
+  struct Row {
+    const char* name;
+    const char* amount;  // empty: no reward shown
+  };
+  for (const Row& row : {Row{"EarnDailyButton", "+250"}, Row{"EarnShareButton", "+1000"}, Row{"LoginStreakButton", ""},
+                         Row{"FollowXButton", "+500"}, Row{"FollowChannel2Button", "+500"}, Row{"WalletButton", ""}}) {
+    SCOPED_TRACE(row.name);
+    const bool iconShown = Part(row.name, "Reward/RewardSprite").ActiveInHierarchy();
+    GameObject& amount = Part(row.name, "Reward/Amount");
+    EXPECT_EQ(iconShown, *row.amount != 0);
+    if (iconShown) {
+      EXPECT_TRUE(amount.ActiveInHierarchy());
+      EXPECT_EQ(amount.GetComponent<Text>()->GetText(), row.amount);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tuvari::test
