@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/login_streak.h"
+#include "player/enums.h"
 #include "player/game_tracker.h"
 #include "player/stats.h"
 #include "tests/scenes/screen_geometry.h"
@@ -133,6 +134,51 @@ TEST_F(CleanLayoutSessionTest, EveryRewardIconOnTheEarnPageHasItsAmount) {
     }
   }
 }
+
+// A quest round started from the map: the world and level label and the pipes
+// label stay clear of the interface's home and helmet buttons, for the first
+// level and for the longest world name.
+struct QuestCase {
+  Enums::Theme world;
+  int level;
+  const char* levelButton;
+  const char* worldText;
+  const char* pipesText;
+  friend std::ostream& operator<<(std::ostream& out, const QuestCase& c) { return out << c.levelButton; }
+};
+class QuestRoundLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<QuestCase> {
+ protected:
+  // The quest map at the case's position, its level chosen and played.
+  void PlayQuestLevel() {
+    const QuestCase& c = GetParam();
+    using Quest = GameConstants::QuestMode;
+    Quest::worldsCompleted = static_cast<int>(c.world);
+    Quest::currentWorld = c.world;
+    Quest::currentLevel = static_cast<Quest::WorldLevels>(c.level - 1);
+    Quest::currentDifficultyLevel =
+        static_cast<Quest::DifficultyLevels>(static_cast<int>(c.world) * 5 + c.level - 1);
+    ASSERT_TRUE(Click("QuestMapButton"));
+    ASSERT_TRUE(Click(c.levelButton));
+    engine.StepSeconds(0.6);
+    ASSERT_TRUE(Click("QuestPlayButton"));
+    ASSERT_TRUE(ReachScene(std::string(NameOf(c.world))));
+    ASSERT_TRUE(StepUntil([this] { return Shown(Ui().HomeButton) && Shown(Ui().helmetButton); }, 1));
+  }
+};
+
+TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
+  Start();
+  PlayQuestLevel();
+  EXPECT_EQ(Named("WorldDetail").GetComponent<Text>()->GetText(), GetParam().worldText);
+  EXPECT_EQ(Named("LevelPipes").GetComponent<Text>()->GetText(), GetParam().pipesText);
+  for (const char* label : {"WorldDetail", "LevelPipes"}) EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
+  EXPECT_EQ(Listed(LayoutFaults({&Named("QuestWorldLabel"), Ui().HomeButton.Get(), Ui().helmetButton.Get()})), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, QuestRoundLayoutTest,
+    ::testing::Values(QuestCase{Enums::Theme::OG, 1, "OGLevel1", "OG\nLEVEL 1", "PIPES\nX 10"},
+                      QuestCase{Enums::Theme::SteamPunk, 5, "SteamPunkLevel5", "STEAMPUNK\nLEVEL 5", "PIPES\nX 40"}));
 
 }  // namespace
 }  // namespace tuvari::test
