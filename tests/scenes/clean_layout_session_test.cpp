@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "meta/login_streak.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
@@ -173,6 +174,29 @@ TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
   EXPECT_EQ(Named("LevelPipes").GetComponent<Text>()->GetText(), GetParam().pipesText);
   for (const char* label : {"WorldDetail", "LevelPipes"}) EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
   EXPECT_EQ(Listed(LayoutFaults({&Named("QuestWorldLabel"), Ui().HomeButton.Get(), Ui().helmetButton.Get()})), "");
+}
+
+// A helmet put on in the round shows the worn helmet under the helmet
+// button, clear of both buttons and of the labels.
+TEST_P(QuestRoundLayoutTest, TheWornHelmetBadgeShowsAHelmetUnderTheHelmetButton) {
+  Start();
+  GameConstants::helmetsCount = 3;
+  PlayQuestLevel();
+  GameObject& badge = Named("HelmetBadge");
+  EXPECT_FALSE(badge.ActiveInHierarchy());
+  ASSERT_TRUE(Click("HelmetButton"));
+  ASSERT_TRUE(badge.ActiveInHierarchy());
+  EXPECT_EQ(badge.GetComponent<Image>()->GetSprite()->name, "helmet");
+
+  const Rect shown = ScreenRectOf(badge), helmetButton = ScreenRectOf(*Ui().helmetButton);
+  EXPECT_TRUE(Inside(shown, {0, 0, 540, 960}));
+  EXPECT_LT(shown.yMax(), helmetButton.yMin()) << "below the button";
+  EXPECT_GE(shown.center().x, helmetButton.xMin());
+  EXPECT_LE(shown.center().x, helmetButton.xMax());
+  for (GameObject* other : {Ui().HomeButton.Get(), Ui().helmetButton.Get()})
+    EXPECT_EQ(SharedArea(shown, ScreenRectOf(*other)), 0) << other->GetName();
+  for (const char* label : {"WorldDetail", "LevelPipes"})
+    EXPECT_EQ(SharedArea(shown, LayOut(Named(label)).ink), 0) << label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
