@@ -72,7 +72,8 @@ Row FillRow(Engine& engine, GameObject& element, const char* icon, const std::st
   GameObject& iconNode = Node(engine, "Icon", &element, kLeft, {80, 0}, {100, 100});
   row.icon = &AddImage(iconNode, icon);
   row.icon->type = Image::Type::Simple;
-  row.title = &AddLabel(engine, "Title", &element, title, 40, kLeft, {420, 0}, {520, 120}, Alignment::MiddleLeft);
+  // Up to three lines between the icon and the reward.
+  row.title = &AddLabel(engine, "Title", &element, title, 36, kLeft, {370, 0}, {440, 132}, Alignment::MiddleLeft);
 
   GameObject& rewardNode = Node(engine, "Reward", &element, kRight, {-280, 0}, {240, 110});
   row.reward = &rewardNode;
@@ -196,7 +197,9 @@ void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
   DailyRow(engine, list, "EarnShareButton", "ShareTimerText", "icon_share", "DAILY SHARE", "+1000",
            {page._DailyShareBtn, page._DailyShareTimer, page._DailyShareCurrency, page._DailyShareFeatherIcon,
             page._DailyShareTimerText, page._DailyShareArrow, page._DailyShareCheck});
-  page._LoginStreak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "").button;
+  Row streak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "");
+  Hidden(*streak.reward);  // its eggs pay by the streak, shown on its panel
+  page._LoginStreak = streak.button;
   page._LoginStreak->onClick.AddListener(&LoginStreak::ShowPanel);
 }
 
@@ -227,6 +230,7 @@ void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
   for (const char* url : kFollowUrls) page.urls.emplace_back(url);
 
   Row wallet = AddRow(engine, "WalletButton", list, "icon_gem", "CONNECT WALLET", "");
+  Hidden(*wallet.reward);  // no reward of its own
   page._WalletBtn = wallet.button;
   page._WalletCheck = wallet.check;
   page._WalletArrow = wallet.arrow;

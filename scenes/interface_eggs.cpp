@@ -137,7 +137,10 @@ void EggControls(Engine& engine, GameObject& card, StreakScreen& screen) {
     if (owner) owner->Open();
   });
   screen._OpenBtn = &tap.GetGameObject();
-  screen._Open = &AddLabel(engine, "StreakTapHint", &card, "TAP TO OPEN", 52, kBottom, {0, 200}, {800, 90}).GetGameObject();
+  // On the egg's button, so it goes with the button when the egg opens; a tap on it taps the egg.
+  screen._Open = &AddLabel(engine, "StreakTapHint", &tap.GetGameObject(), "TAP TO OPEN", 52, kCentre, {0, -670},
+                           {800, 90})
+                      .GetGameObject();
   screen._Awesome = &AddLabel(engine, "StreakAwesome", &card, "AWESOME!", 72, kTop, {0, -230}, {800, 110}).GetGameObject();
   screen._Continue = &AddLabel(engine, "StreakContinue", &card, "CONTINUE", 52, kBottom, {0, 90}, {800, 90}).GetGameObject();
   screen._CoinExplode = &EggUi::Burst(engine, "StreakCoinBurst", card, "coin", 10, {0, 120});
@@ -145,17 +148,20 @@ void EggControls(Engine& engine, GameObject& card, StreakScreen& screen) {
   screen._FeatherExplode = &EggUi::Burst(engine, "StreakFeatherBurst", card, "feather", 10, {0, 120});
 }
 
+// Below the egg, once it has opened: the count, then the hint and the continue button.
+// The points line stays hidden: nothing counts points, so it would only ever read 0.
 void PointScreen(Engine& engine, GameObject& card, StreakScreen& screen) {
-  GameObject& points = Node(engine, "StreakPoints", &card, kBottom, {0, 300}, {860, 420});
+  GameObject& points = Node(engine, "StreakPoints", &card, kCentre, {0, -420}, {860, 560});
   screen._PointScreen = &points;
-  screen._PointTitle = &AddLabel(engine, "StreakPointTitle", &points, "YOU GOT", 52, kTop, {0, -40}, {800, 80})
+  screen._PointTitle = &AddLabel(engine, "StreakPointTitle", &points, "YOU GOT", 52, kCentre, {0, 200}, {800, 80})
                             .GetGameObject();
-  screen._FeathersText = &AddLabel(engine, "StreakFeathersText", &points, "", 72, kCentre, {0, 60}, {800, 110});
-  screen._PointsText = &AddLabel(engine, "StreakPointsText", &points, "", 40, kCentre, {0, -30}, {800, 70});
-  screen._PointsOpenBtn = &AddLabel(engine, "StreakCollectHint", &points, "YOUR FEATHERS ARE IN!", 36, kBottom,
-                                    {0, 170}, {800, 60})
+  screen._FeathersText = &AddLabel(engine, "StreakFeathersText", &points, "", 72, kCentre, {0, 90}, {800, 120});
+  screen._PointsText = &AddLabel(engine, "StreakPointsText", &points, "", 40, kCentre, {0, -20}, {800, 70});
+  Hidden(screen._PointsText->GetGameObject());
+  screen._PointsOpenBtn = &AddLabel(engine, "StreakCollectHint", &points, "YOUR FEATHERS ARE IN!", 36, kCentre,
+                                    {0, -20}, {800, 60})
                                .GetGameObject();
-  Button& go = AddButton(engine, "StreakContinueButton", &points, "button", "CONTINUE", kBottom, {0, 20}, {440, 140});
+  Button& go = AddButton(engine, "StreakContinueButton", &points, "button", "CONTINUE", kCentre, {0, -160}, {440, 140});
   Handle<StreakScreen> owner(&screen);
   go.onClick.AddListener([owner] {
     if (owner) owner->CollectPoints();

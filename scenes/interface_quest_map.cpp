@@ -164,9 +164,12 @@ void AddQuestWorldLabel(Engine& engine, GameObject& canvas) {
   using namespace UiKit;
   GameObject& holder = Fill(engine, "QuestWorldLabel", &canvas);
   auto* label = holder.AddComponent<QuestWorldUI>();
-  // The game scenes' canvas is laid out for 540 x 960.
-  Text& world = AddLabel(engine, "WorldDetail", &holder, "", 22, {0, 1}, {105, -90}, {190, 64});
-  Text& pipes = AddLabel(engine, "LevelPipes", &holder, "", 22, {1, 1}, {-105, -90}, {190, 64});
+  // The game scenes' canvas is laid out for 540 x 960. The interface's home
+  // and helmet buttons are 70 units square, 20 in from the sides, their lower
+  // edges 185 below the top: the world stands below the home button, the
+  // pipes below the worn-helmet badge under the helmet button.
+  Text& world = AddLabel(engine, "WorldDetail", &holder, "", 22, {0, 1}, {110, -227}, {180, 64}, Alignment::UpperLeft);
+  Text& pipes = AddLabel(engine, "LevelPipes", &holder, "", 22, {1, 1}, {-110, -277}, {180, 64}, Alignment::UpperRight);
   for (Text* text : {&world, &pipes}) text->SetColor(Color::White());
   label->WorldDetail = &world;
   label->LevelPipes = &pipes;

@@ -231,12 +231,23 @@ void RoundSceneBuilder::MakeCanvas() {
   row->childForceExpandHeight = false;
   scoreLeaderboard_ = &UiElement(engine_, "ScoreLeaderboard", *canvas_, {0.5f, 1}, {0, -160}, {400, 90});
   scoreLeaderboard_->SetActive(false);
-  helmetBadge_ = &UiElement(engine_, "HelmetBadge", *canvas_, {0, 1}, {24, -24}, {64, 64});
-  helmetBadge_->AddComponent<Image>()->SetSpriteByName("icon_helmet");
-  helmetBadge_->SetActive(false);
+  MakeHelmetBadge();
   AddQuestWorldLabel(engine_, *canvas_);
   score_->_ScoreContainer = scoreDigits_;
   score_->_ScoreContainerLeaderboard = scoreLeaderboard_;
+}
+
+// The worn helmet, ticked, under the interface's helmet button (70 units
+// square, 20 in from the right, its lower edge 185 below the top).
+void RoundSceneBuilder::MakeHelmetBadge() {
+  helmetBadge_ = &UiElement(engine_, "HelmetBadge", *canvas_, {1, 1}, {-23, -193}, {64, 42});
+  auto* helmet = helmetBadge_->AddComponent<Image>();
+  helmet->SetSpriteByName("helmet");
+  helmet->raycastTarget = false;
+  auto* tick = UiElement(engine_, "Tick", *helmetBadge_, {1, 0}, {8, -6}, {26, 26}).AddComponent<Image>();
+  tick->SetSpriteByName("icon_check");
+  tick->raycastTarget = false;
+  helmetBadge_->SetActive(false);
 }
 
 void RoundSceneBuilder::MakeWindAndHelmetHook() {

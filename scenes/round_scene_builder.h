@@ -42,6 +42,7 @@ class RoundSceneBuilder {
   void MakeBird();
   void MakeWindAndHelmetHook();
   void MakeCanvas();
+  void MakeHelmetBadge();
   void MakeStart();
   // The ground tile of the pool, asking this scene's ground spawner for the next tile.
   ObjectTemplate GroundTemplate() const;

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "meta/login_streak.h"
+#include "player/enums.h"
+#include "player/game_tracker.h"
+#include "player/stats.h"
+#include "tests/scenes/screen_geometry.h"
+#include "tests/scenes/session_fixture.h"
+
+namespace tuvari::test {
+namespace {
+
+// Sessions from launch with the game's own scenes at 540 x 960, reaching each
+// screen as a player does and reading where its texts and buttons lie.
+class CleanLayoutSessionTest : public SessionTest {
+ protected:
+  void Start(const std::string& remoteValues = "{}") {
+    UseRemoteConfig(remoteValues);
+    Launch(true);
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(Settle());
+  }
+  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
+  GameObject& Named(const char* name) {
+    GameObject* object = engine.FindIncludingInactive(name);
+    EXPECT_TRUE(object) << name;
+    return *object;
+  }
+  // The named child (or path below) of the named object.
+  GameObject& Part(const char* name, const char* path) {
+    Transform* found = Named(name).GetTransform().Find(path);
+    EXPECT_TRUE(found) << name << "/" << path;
+    return found->GetGameObject();
+  }
+  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
+  // The earn page, its tutorial already seen.
+  void OpenEarnPage() {
+    UnlockEarnTab();
+    Profile()._EarnTut = true;
+    ASSERT_TRUE(Click("EarnTab"));
+  }
+  void SetLoginStreak(int days) {
+    auto stat = std::make_shared<LoginStreakStat>();
+    stat->Value = days;
+    Profile()._GameTracker->Stats[StatType::LoginStreak] = stat;
+  }
+};
+
+std::string Listed(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const std::string& f : faults) out += "\n  " + f;
+  return out;
+}
+
+// The streak egg from the earn page's login-streak row: closed, then open with
+// its count done, for a short and the longest count (30 days, the top 40 % bonus).
+struct EggCase {
+  int days;
+  float bonus;
+  const char* feathers;
+  friend std::ostream& operator<<(std::ostream& out, const EggCase& c) { return out << c.feathers << " feathers"; }
+};
+class EggScreenLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<EggCase> {};
+
+TEST_P(EggScreenLayoutTest, ReadsCleanlyClosedAndOpen) {
+  const EggCase& c = GetParam();
+  Start();
+  SetLoginStreak(c.days);
+  Profile()._CurrentFeathersBonus = c.bonus;
+  OpenEarnPage();
+  ASSERT_TRUE(Click("LoginStreakButton"));
+  engine.Step();
+  ASSERT_TRUE(Click("StreakClaimButton"));
+  engine.Step();
+  GameObject& screen = *Ui()._StreakEarning;
+  EXPECT_TRUE(ObjectShown("StreakTapHint"));
+  EXPECT_EQ(Listed(LayoutFaults(screen)), "") << "closed egg";
+
+  ASSERT_TRUE(Click("StreakEggButton"));
+  ASSERT_TRUE(Click("StreakEggButton"));
+  ASSERT_TRUE(StepUntil([this] { return ObjectShown("StreakContinueButton"); }, 3));
+  EXPECT_NE(Named("StreakFeathersText").GetComponent<Text>()->GetVisibleText().find(c.feathers), std::string::npos);
+  EXPECT_FALSE(ObjectShown("StreakTapHint")) << "the hint goes with the egg's button";
+  EXPECT_FALSE(ObjectShown("StreakPointsText")) << "nothing counts points";
+  EXPECT_TRUE(ObjectShown("StreakCollectHint"));
+  EXPECT_EQ(Listed(LayoutFaults(screen)), "") << "open egg";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, EggScreenLayoutTest,
+                         ::testing::Values(EggCase{3, 0, "840"}, EggCase{30, 40, "11,760"}));
+
+// The operators' task rows beside the fixed rows, with a typical and the longest
+// title a row holds (three lines), a five-digit reward and the daily gift's
+// countdown as this build shows it (from the unset server clock: millions of hours).
+TEST_F(CleanLayoutSessionTest, TheEarnPageRowsKeepTheirTitlesClearOfTheRewards) {
+  Start(R"({"earn": "{\"earnItems\": [)"
+        R"({\"int_id\": 1, \"id\": \"a\", \"title\": \"JOIN PARTNER CHANNEL\", \"url\": \"https://t.example/a\", \"reward_amount\": 300, \"active\": true, \"reward\": \"feathers\"},)"
+        R"({\"int_id\": 2, \"id\": \"b\", \"title\": \"WATCH OUR PARTNER'S NEWEST VIDEO TO THE VERY END\", \"url\": \"https://v.example/b\", \"reward_amount\": 25000, \"active\": true, \"icon\": \"yt\", \"reward\": \"gems\"}]}"})");
+  OpenEarnPage();
+  ASSERT_TRUE(Click("EarnDailyButton"));
+  engine.StepSeconds(2);
+  ASSERT_TRUE(ObjectShown("DailyTimerText"));
+  for (const char* row : {"EarnTask1", "EarnTask2", "EarnDailyButton"}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Listed(LayoutFaults(Named(row))), "");
+    const Rect title = ScreenRectOf(Part(row, "Title")), reward = ScreenRectOf(Part(row, "Reward"));
+    EXPECT_EQ(SharedArea(title, reward), 0) << "title " << Describe(title) << ", reward " << Describe(reward);
+  }
+  EXPECT_EQ(LayOut(Part("EarnTask2", "Title")).Lines(), 3);
+}
+
+// A reward icon on a row always stands beside its amount; rows that pay nothing
+// of their own (the login streak, the wallet) show none.
+TEST_F(CleanLayoutSessionTest, EveryRewardIconOnTheEarnPageHasItsAmount) {
+  Start();
+  OpenEarnPage();
+  struct Row {
+    const char* name;
+    const char* amount;  // empty: no reward shown
+  };
+  for (const Row& row : {Row{"EarnDailyButton", "+250"}, Row{"EarnShareButton", "+1000"}, Row{"LoginStreakButton", ""},
+                         Row{"FollowXButton", "+500"}, Row{"FollowChannel2Button", "+500"}, Row{"WalletButton", ""}}) {
+    SCOPED_TRACE(row.name);
+    const bool iconShown = Part(row.name, "Reward/RewardSprite").ActiveInHierarchy();
+    GameObject& amount = Part(row.name, "Reward/Amount");
+    EXPECT_EQ(iconShown, *row.amount != 0);
+    if (iconShown) {
+      EXPECT_TRUE(amount.ActiveInHierarchy());
+      EXPECT_EQ(amount.GetComponent<Text>()->GetText(), row.amount);
+    }
+  }
+}
+
+// A quest round started from the map: the world and level label and the pipes
+// label stay clear of the interface's home and helmet buttons, for the first
+// level and for the longest world name.
+struct QuestCase {
+  Enums::Theme world;
+  int level;
+  const char* levelButton;
+  const char* worldText;
+  const char* pipesText;
+  friend std::ostream& operator<<(std::ostream& out, const QuestCase& c) { return out << c.levelButton; }
+};
+class QuestRoundLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<QuestCase> {
+ protected:
+  // The quest map at the case's position, its level chosen and played.
+  void PlayQuestLevel() {
+    const QuestCase& c = GetParam();
+    using Quest = GameConstants::QuestMode;
+    Quest::worldsCompleted = static_cast<int>(c.world);
+    Quest::currentWorld = c.world;
+    Quest::currentLevel = static_cast<Quest::WorldLevels>(c.level - 1);
+    Quest::currentDifficultyLevel =
+        static_cast<Quest::DifficultyLevels>(static_cast<int>(c.world) * 5 + c.level - 1);
+    ASSERT_TRUE(Click("QuestMapButton"));
+    ASSERT_TRUE(Click(c.levelButton));
+    engine.StepSeconds(0.6);
+    ASSERT_TRUE(Click("QuestPlayButton"));
+    ASSERT_TRUE(ReachScene(std::string(NameOf(c.world))));
+    ASSERT_TRUE(StepUntil([this] { return Shown(Ui().HomeButton) && Shown(Ui().helmetButton); }, 1));
+  }
+};
+
+TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
+  Start();
+  PlayQuestLevel();
+  EXPECT_EQ(Named("WorldDetail").GetComponent<Text>()->GetText(), GetParam().worldText);
+  EXPECT_EQ(Named("LevelPipes").GetComponent<Text>()->GetText(), GetParam().pipesText);
+  for (const char* label : {"WorldDetail", "LevelPipes"}) EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
+  EXPECT_EQ(Listed(LayoutFaults({&Named("QuestWorldLabel"), Ui().HomeButton.Get(), Ui().helmetButton.Get()})), "");
+}
+
+// A helmet put on in the round shows the worn helmet under the helmet
+// button, clear of both buttons and of the labels.
+TEST_P(QuestRoundLayoutTest, TheWornHelmetBadgeShowsAHelmetUnderTheHelmetButton) {
+  Start();
+  GameConstants::helmetsCount = 3;
+  PlayQuestLevel();
+  GameObject& badge = Named("HelmetBadge");
+  EXPECT_FALSE(badge.ActiveInHierarchy());
+  ASSERT_TRUE(Click("HelmetButton"));
+  ASSERT_TRUE(badge.ActiveInHierarchy());
+  EXPECT_EQ(badge.GetComponent<Image>()->GetSprite()->name, "helmet");
+
+  const Rect shown = ScreenRectOf(badge), helmetButton = ScreenRectOf(*Ui().helmetButton);
+  EXPECT_TRUE(Inside(shown, {0, 0, 540, 960}));
+  EXPECT_LT(shown.yMax(), helmetButton.yMin()) << "below the button";
+  EXPECT_GE(shown.center().x, helmetButton.xMin());
+  EXPECT_LE(shown.center().x, helmetButton.xMax());
+  for (GameObject* other : {Ui().HomeButton.Get(), Ui().helmetButton.Get()})
+    EXPECT_EQ(SharedArea(shown, ScreenRectOf(*other)), 0) << other->GetName();
+  for (const char* label : {"WorldDetail", "LevelPipes"})
+    EXPECT_EQ(SharedArea(shown, LayOut(Named(label)).ink), 0) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, QuestRoundLayoutTest,
+    ::testing::Values(QuestCase{Enums::Theme::OG, 1, "OGLevel1", "OG\nLEVEL 1", "PIPES\nX 10"},
+                      QuestCase{Enums::Theme::SteamPunk, 5, "SteamPunkLevel5", "STEAMPUNK\nLEVEL 5", "PIPES\nX 40"}));
+
+}  // namespace
+}  // namespace tuvari::test
