@@ -69,11 +69,12 @@ GameObject& MainPanel(Engine& engine, GameObject& card, const AirdropParts& part
 }
 
 InputField& AddressInput(Engine& engine, GameObject& sheet) {
-  GameObject& field = Node(engine, "WalletAddressInput", &sheet, kCentre, {0, 80}, {900, 130});
+  // Wide enough for a whole 48-character wallet address on one line.
+  GameObject& field = Node(engine, "WalletAddressInput", &sheet, kCentre, {0, 80}, {960, 130});
   AddImage(field, "panel");
   auto* input = field.AddComponent<InputField>();
-  Text& typed = AddLabel(engine, "Text", &field, "", 40, kCentre, {0, 0}, {860, 110}, Alignment::MiddleLeft);
-  Text& hint = AddLabel(engine, "Placeholder", &field, "PASTE YOUR WALLET ADDRESS", 40, kCentre, {0, 0}, {860, 110},
+  Text& typed = AddLabel(engine, "Text", &field, "", 28, kCentre, {0, 0}, {920, 110}, Alignment::MiddleLeft);
+  Text& hint = AddLabel(engine, "Placeholder", &field, "PASTE YOUR WALLET ADDRESS", 36, kCentre, {0, 0}, {920, 110},
                         Alignment::MiddleLeft);
   hint.SetAlpha(0.5f);
   input->textComponent = &typed;

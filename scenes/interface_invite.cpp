@@ -5,7 +5,9 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/invite_controller.h"
 #include "meta/invite_obj_setup.h"
@@ -23,6 +25,7 @@ constexpr float kTierRowHeight = 72;
 constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
+constexpr float kReferralViewHeight = 880;  // down to the back button
 
 template <class Fn>
 Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
@@ -89,7 +92,8 @@ ObjectTemplate ReferralRow() {
             AddImage(row, "panel");
             auto* panel = row.AddComponent<ReferralPanel>();
             panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
-            panel->_Name = &AddLabel(engine, "Name", &row, "", 44, {0, 0.5f}, {400, 0}, {520, 80}, Alignment::MiddleLeft);
+            // Wide and small enough for the messenger's longest handles (32 characters and the "@").
+            panel->_Name = &AddLabel(engine, "Name", &row, "", 32, {0, 0.5f}, {445, 0}, {640, 80}, Alignment::MiddleLeft);
             GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
             AddImage(clock, "icon_energy");
             panel->_Clock = &clock;
@@ -99,19 +103,37 @@ ObjectTemplate ReferralRow() {
           }};
 }
 
-GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
-  GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
-  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -330}, {900, 120});
-  auto* list = page.AddComponent<ReferralsUI>();
-  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -450}, {900, 90});
-  GameObject& content = Node(engine, "ReferralList", &page, kTop, {0, -540}, {900, 1000});
-  content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+// The rows scroll between the counter and the back button: a tier can take a hundred friends.
+GameObject& ReferralList(Engine& engine, GameObject& page) {
+  GameObject& view = Node(engine, "ReferralScroll", &page, kTop, {0, -540}, {900, kReferralViewHeight});
+  view.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+  AddImage(view, "", Color{1, 1, 1, 0.01f});  // takes the drags
+  view.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, "ReferralList", &view);
+  auto* rect = content.GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, 0});
   auto* layout = content.AddComponent<VerticalLayoutGroup>();
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   layout->childForceExpandWidth = false;
   layout->childAlignment = Alignment::UpperCenter;
-  list->_Content = &content;
+  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view.AddComponent<ScrollRect>();
+  scroll->content = rect;
+  scroll->viewport = view.GetComponent<RectTransform>();
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  return content;
+}
+
+GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
+  GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
+  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -330}, {900, 120});
+  auto* list = page.AddComponent<ReferralsUI>();
+  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -450}, {900, 90});
+  list->_Content = &ReferralList(engine, page);
   list->_Panel = ReferralRow();
   Handle<InviteObjSetup> owner(&setup);
   ActionButton(engine, page, "FriendsCloseButton", "BACK", {0, -1500}, {360, 120}, [owner] {

@@ -69,7 +69,8 @@ QuestDataView& QuestRow(Engine& engine, GameObject& view, const char* name, cons
   Image& image = AddImage(Node(engine, "Icon", &row, {0, 0.5f}, {80, 0}, {110, 110}), icon);
   data->_image = &image;
   data->_desctiption = &AddLabel(engine, "Description", &row, "", 44, {0, 0.5f}, {400, 0}, {420, 120}, Alignment::MiddleLeft);
-  data->_value = &AddLabel(engine, "Value", &row, "", 60, {1, 0.5f}, {-170, 0}, {320, 120}, Alignment::MiddleRight);
+  // Room for the longest world name ("SteamPunk") clear of the longest description.
+  data->_value = &AddLabel(engine, "Value", &row, "", 56, {1, 0.5f}, {-200, 0}, {380, 120}, Alignment::MiddleRight);
   return *data;
 }
 

@@ -45,7 +45,8 @@ ObjectTemplate NewsRow() {
             AddImage(card, "panel");
             TopPinned(card).SetAnchoredPosition({0, -50});
             item->newsBox = card.GetComponent<RectTransform>();
-            item->titleText = &AddLabel(engine, "NewsTitle", &card, "", 52, kTop, {0, -60}, {860, 70}, Alignment::MiddleLeft);
+            // One line of up to about 32 capitals.
+            item->titleText = &AddLabel(engine, "NewsTitle", &card, "", 44, kTop, {0, -60}, {860, 70}, Alignment::MiddleLeft);
             item->subtitleText = &AddLabel(engine, "NewsSubtitle", &card, "", 38, kTop, {0, -125}, {860, 50}, Alignment::MiddleLeft);
             item->dateText = &AddLabel(engine, "NewsDate", &card, "", 30, kTop, {0, -175}, {860, 40}, Alignment::MiddleRight);
             Text& body = AddLabel(engine, "NewsBody", &card, "", 36, kTop, {0, 0}, {860, 100}, Alignment::UpperLeft);

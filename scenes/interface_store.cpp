@@ -43,10 +43,11 @@ ShopIAPButton& PackButton(Engine& engine, GameObject& screen, const Pack& pack, 
   shop->epicOfferID = pack.offerId;
   shop->button = &button;
   shop->IAPImage = &AddImage(Node(engine, "Picture", &element, {0, 0.5f}, {110, 0}, {150, 150}), "icon_helmet");
-  AddLabel(engine, "Helmets", &element, std::to_string(pack.helmets) + " HELMETS", 60, {0, 0.5f}, {400, 0},
+  AddLabel(engine, "Helmets", &element, std::to_string(pack.helmets) + " HELMETS", 52, {0, 0.5f}, {400, 0},
            {420, 120}, Alignment::MiddleLeft)
       .SetColor(Color::White());
-  Text& price = AddLabel(engine, name + "Price", &element, "...", 56, {1, 0.5f}, {-150, 0}, {260, 120});
+  // One line for the store's prices with their currency ("24.99 USD").
+  Text& price = AddLabel(engine, name + "Price", &element, "...", 46, {1, 0.5f}, {-150, 0}, {260, 120});
   price.SetColor(Color::White());
   shop->Price = &price;
   Handle<ShopIAPButton> handle(shop);

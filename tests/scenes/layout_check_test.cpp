@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +22,9 @@ class LayoutCheck : public ::testing::TestWithParam<ScreenSize> {
   void TearDown() override { Text::SetMeasurer(nullptr); }
 };
 
+// A screen with many faults (a long list) names the first ones.
+constexpr size_t kFindingsShown = 12;
+
 std::optional<std::filesystem::path> PicturesDir() {
   const char* dir = std::getenv("TUVARI_SCREENS_DIR");
   if (!dir || !*dir) return std::nullopt;
@@ -40,7 +44,10 @@ TEST_P(LayoutCheck, EveryScreenFitsAndReadsCleanly) {
       }
       if (pictures)
         CaptureToPng(session.engine, (*pictures / (screen.name + "-" + NameOf(fill) + "-" + size.Name() + ".png")).string());
-      for (const std::string& finding : InspectLayout(session.engine)) ADD_FAILURE() << where << ": " << finding;
+      const std::vector<std::string> findings = InspectLayout(session.engine);
+      for (size_t i = 0; i < std::min(findings.size(), kFindingsShown); ++i) ADD_FAILURE() << where << ": " << findings[i];
+      if (findings.size() > kFindingsShown)
+        ADD_FAILURE() << where << ": and " << findings.size() - kFindingsShown << " more of the same kinds";
     }
 }
 

@@ -268,7 +268,7 @@ bool Round(LayoutSession& s, bool quest) {
   if (!(quest ? s.PlayQuest() : s.PlayClassic())) return false;
   // The longest texts come with a helmet worn.
   if (s.Fill() == TextFill::Longest && !s.Click("HelmetButton")) return false;
-  return Rested(s);
+  return Rested(s, 0.3);  // the bird still in the air
 }
 
 }  // namespace
