@@ -2,12 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/invite_controller.h"
 #include "meta/invite_obj_setup.h"
@@ -107,25 +104,7 @@ ObjectTemplate ReferralRow() {
 GameObject& ReferralList(Engine& engine, GameObject& page) {
   GameObject& view = Node(engine, "ReferralScroll", &page, kTop, {0, -540}, {900, kReferralViewHeight});
   view.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
-  AddImage(view, "", Color{1, 1, 1, 0.01f});  // takes the drags
-  view.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject(engine, "ReferralList", &view);
-  auto* rect = content.GetComponent<RectTransform>();
-  rect->SetAnchors({0, 1}, {1, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, 0});
-  auto* layout = content.AddComponent<VerticalLayoutGroup>();
-  layout->spacing = 10;
-  layout->childForceExpandHeight = false;
-  layout->childForceExpandWidth = false;
-  layout->childAlignment = Alignment::UpperCenter;
-  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view.AddComponent<ScrollRect>();
-  scroll->content = rect;
-  scroll->viewport = view.GetComponent<RectTransform>();
-  scroll->horizontal = false;
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  return content;
+  return ScrollColumn(engine, view, "ReferralList", 10);
 }
 
 GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {

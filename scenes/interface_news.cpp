@@ -3,9 +3,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/news_controller.h"
 #include "meta/news_item.h"
@@ -63,24 +61,7 @@ GameObject& NewsList(Engine& engine, GameObject& page) {
   auto* rect = view.GetComponent<RectTransform>();
   rect->SetOffsetMin({0, 300});
   rect->SetOffsetMax({0, -420});
-  AddImage(view, "", Color{1, 1, 1, 0.01f});
-  view.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject(engine, "NewsList", &view);
-  auto* contentRect = content.GetComponent<RectTransform>();
-  contentRect->SetAnchors({0, 1}, {1, 1});
-  contentRect->SetPivot({0.5f, 1});
-  contentRect->SetSizeDelta({0, 0});
-  auto* layout = content.AddComponent<VerticalLayoutGroup>();
-  layout->spacing = 20;
-  layout->childAlignment = Alignment::UpperCenter;
-  layout->childForceExpandWidth = false;
-  layout->childForceExpandHeight = false;
-  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view.AddComponent<ScrollRect>();
-  scroll->content = contentRect;
-  scroll->horizontal = false;
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  return content;
+  return ScrollColumn(engine, view, "NewsList", 20);
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "scenes/screen_fitting.h"
 
@@ -84,6 +88,28 @@ GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2
   GameObject& card = Node(engine, "Card", &panel, {0.5f, 0.5f}, {0, 0}, cardSize);
   AddImage(card, "panel");
   return card;
+}
+
+GameObject& ScrollColumn(Engine& engine, GameObject& view, std::string contentName, float spacing) {
+  AddImage(view, "", Color{1, 1, 1, 0.01f});  // takes the drags
+  view.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, std::move(contentName), &view);
+  auto* rect = content.GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* layout = content.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = spacing;
+  layout->childAlignment = Alignment::UpperCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view.AddComponent<ScrollRect>();
+  scroll->content = rect;
+  scroll->viewport = view.GetComponent<RectTransform>();
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  return content;
 }
 
 GameObject& Hidden(GameObject& element) {

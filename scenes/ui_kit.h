@@ -42,6 +42,10 @@ Button& AddButton(Engine& engine, std::string name, GameObject* parent, std::str
                   Vector2 anchor, Vector2 position, Vector2 size);
 // A full-screen dimmed panel with a centred card (the card is returned).
 GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2 cardSize);
+// Makes `view` a vertical scroll view (masked, taking the drags) over a new
+// content column that stacks its rows, centred, at their preferred heights
+// and grows with them; the column is returned.
+GameObject& ScrollColumn(Engine& engine, GameObject& view, std::string contentName, float spacing);
 // An inactive element; it wakes the first time something shows it.
 GameObject& Hidden(GameObject& element);
 
