@@ -1,0 +1,153 @@
+#include "tests/scenes/layout_inspection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
+#include "scenes/ui_kit.h"
+
+namespace tuvari::test {
+namespace {
+
+using namespace UiKit;
+
+// A 540 x 960 screen with one interface canvas laid out at 1080 x 1920, so
+// every canvas unit is half a pixel.
+class LayoutInspectionTest : public ::testing::Test {
+ protected:
+  LayoutInspectionTest() {
+    engine.SetScreenSize(540, 960);
+    UiEventSystem::Install(engine);
+  }
+  std::vector<std::string> Findings() {
+    engine.Step();
+    return InspectLayout(engine);
+  }
+  // Whether a finding says all of these.
+  static bool Says(const std::vector<std::string>& findings, std::initializer_list<std::string> parts) {
+    for (const std::string& f : findings) {
+      bool all = true;
+      for (const std::string& part : parts) all = all && f.find(part) != std::string::npos;
+      if (all) return true;
+    }
+    return false;
+  }
+  static std::string Listed(const std::vector<std::string>& findings) {
+    std::string out;
+    for (const std::string& f : findings) out += "\n  " + f;
+    return out;
+  }
+  Text& Label(const char* name, GameObject* parent, const char* text, float size, Vector2 at, Vector2 box) {
+    return AddLabel(engine, name, parent, text, size, kCentre, at, box);
+  }
+
+  Engine engine;
+  GameObject* canvas = &ScaledCanvas(engine, "Interface", 0);
+};
+
+TEST_F(LayoutInspectionTest, ATextIsMeasuredWithTheFontAtItsDrawnSize) {
+  struct Case {
+    const char* text;
+    float size;
+    Vector2 box;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"PLAY", 40, {300, 60}, true},
+      {"PLAY", 40, {300, 40}, false},                        // the line is 48 high
+      {"TWO WORDS", 40, {180, 120}, true},                   // wraps into two lines that fit
+      {"TWO WORDS", 40, {180, 90}, false},                   // the two lines do not
+      {"UQBvW8Z5huBkMJYdnfAEM5JqTNkuWX3d", 40, {600, 60}, false},  // one word is wider than the box
+      {"+<sprite=0> 100", 40, {300, 60}, true},
+      {"LINE ONE\nLINE TWO\nLINE THREE", 30, {400, 100}, false},
+  };
+  for (const Case& c : cases) {
+    Text& text = Label("Probe", canvas, c.text, c.size, {0, 0}, c.box);
+    const std::vector<std::string> findings = Findings();
+    EXPECT_EQ(Says(findings, {"text does not fit its box", "Probe"}), !c.fits) << c.text << Listed(findings);
+    engine.Destroy(&text.GetGameObject());
+  }
+}
+
+TEST_F(LayoutInspectionTest, OverlappingLettersAreReportedButNotATextUnderAPanelDrawnOverIt) {
+  Label("Title", canvas, "JOIN PARTNER CHANNEL", 40, {0, 0}, {600, 60});
+  Label("Reward", canvas, "+300", 40, {200, 0}, {200, 60});
+  EXPECT_TRUE(Says(Findings(), {"texts overlap", "Title", "Reward"}));
+
+  // A dialog between them: the title is a layer below, not a neighbour.
+  GameObject& card = Dialog(engine, "Popup", canvas, {800, 400});
+  Label("PopupTitle", &card, "JOIN NOW", 40, {0, 0}, {600, 60});
+  const std::vector<std::string> findings = Findings();
+  EXPECT_FALSE(Says(findings, {"texts overlap", "PopupTitle"})) << Listed(findings);
+  EXPECT_FALSE(Says(findings, {"texts overlap", "Title", "Reward"})) << "wholly under the card" << Listed(findings);
+}
+
+TEST_F(LayoutInspectionTest, LettersOverlapOnlyWhereTheyAreDrawn) {
+  // Centred in wide boxes the two words stand apart although their boxes overlap.
+  Label("Left", canvas, "LEFT", 40, {-150, 0}, {600, 60});
+  Label("Right", canvas, "RIGHT", 40, {150, 0}, {600, 60});
+  const std::vector<std::string> findings = Findings();
+  EXPECT_FALSE(Says(findings, {"texts overlap"})) << Listed(findings);
+}
+
+TEST_F(LayoutInspectionTest, ATextPartlyOffTheScreenIsReported) {
+  Label("Edge", canvas, "CURRENCY", 40, {500, 0}, {300, 60});
+  EXPECT_TRUE(Says(Findings(), {"text leaves the screen", "Edge"}));
+}
+
+TEST_F(LayoutInspectionTest, AControlPartlyOffTheScreenIsReported) {
+  struct Case {
+    Vector2 at;
+    bool off;
+  };
+  const Case cases[] = {{{0, 0}, false}, {{-420, 0}, false}, {{-500, 0}, true}, {{0, 930}, true}, {{0, -1000}, true}};
+  for (const Case& c : cases) {
+    Button& tab = AddButton(engine, "Tab", canvas, "button", "", kCentre, c.at, {200, 120});
+    const std::vector<std::string> findings = Findings();
+    EXPECT_EQ(Says(findings, {"control leaves the screen", "Tab"}), c.off) << c.at.x << "," << c.at.y << Listed(findings);
+    engine.Destroy(&tab.GetGameObject());
+  }
+}
+
+TEST_F(LayoutInspectionTest, AnItemThatTakesAControlsTapsIsReportedButNotItsOwnLabel) {
+  AddButton(engine, "PlayButton", canvas, "button", "PLAY", kCentre, {0, 0}, {400, 160});
+  Text& hint = Label("Hint", canvas, "SHARE ONCE", 36, {0, 60}, {600, 80});
+  std::vector<std::string> findings = Findings();
+  EXPECT_TRUE(Says(findings, {"control is covered", "PlayButton", "taps go to Hint"})) << Listed(findings);
+  EXPECT_FALSE(Says(findings, {"taps go to PlayButton/Label"})) << "the label on its own button";
+
+  hint.raycastTarget = false;  // taps pass through it to the button
+  findings = Findings();
+  EXPECT_FALSE(Says(findings, {"control is covered"})) << Listed(findings);
+}
+
+TEST_F(LayoutInspectionTest, ControlsUnderADialogsBackdropAreLeftOutButTheDialogsAreChecked) {
+  AddButton(engine, "PlayButton", canvas, "button", "PLAY", kCentre, {0, 0}, {400, 160});
+  GameObject& card = Dialog(engine, "Popup", canvas, {800, 600});
+  AddButton(engine, "CloseButton", &card, "button", "CLOSE", kBottom, {0, 0}, {300, 120});
+  Label("Badge", &card, "NEW", 36, {0, -240}, {200, 80});  // over the close button
+  const std::vector<std::string> findings = Findings();
+  EXPECT_FALSE(Says(findings, {"PlayButton"})) << Listed(findings);
+  EXPECT_TRUE(Says(findings, {"control is covered", "CloseButton", "Badge"})) << Listed(findings);
+}
+
+TEST_F(LayoutInspectionTest, AScrollViewShowsOnlyWhatItsMaskLetsThrough) {
+  GameObject& view = Node(engine, "List", canvas, kCentre, {0, 0}, {600, 400});
+  view.AddComponent<RectMask2D>();
+  // A row half scrolled out of the view, and one out of it and off the screen.
+  AddButton(engine, "RowHalf", &view, "button", "", kCentre, {0, 200}, {500, 120});
+  AddButton(engine, "RowGone", &view, "button", "", kCentre, {0, 1500}, {500, 120});
+  Label("GoneText", &view, "FAR AWAY", 40, {0, 1500}, {100, 40});
+  const std::vector<std::string> findings = Findings();
+  EXPECT_TRUE(findings.empty()) << Listed(findings);
+}
+
+}  // namespace
+}  // namespace tuvari::test
