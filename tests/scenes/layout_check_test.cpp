@@ -5,8 +5,6 @@
 #include <filesystem>
 
 #include "engine/draw/offscreen_capture.h"
-#include "engine/draw/ui_text_spans.h"
-#include "engine/ui/text.h"
 #include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/layout_screens.h"
 
@@ -16,11 +14,7 @@ namespace {
 // Every screen and panel at every phone shape, filled with typical and with
 // the longest texts, read as a player would see it. With TUVARI_SCREENS_DIR
 // set each screen is also written there as a picture (scripts/screens.sh).
-class LayoutCheck : public ::testing::TestWithParam<ScreenSize> {
- protected:
-  void SetUp() override { InstallFontTextMeasurer(); }
-  void TearDown() override { Text::SetMeasurer(nullptr); }
-};
+class LayoutCheck : public ::testing::TestWithParam<ScreenSize> {};
 
 // A screen with many faults (a long list) names the first ones.
 constexpr size_t kFindingsShown = 12;

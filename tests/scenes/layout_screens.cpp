@@ -1,6 +1,8 @@
 #include "tests/scenes/layout_screens.h"
 
+#include "engine/draw/ui_text_spans.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/ui/text.h"
 #include "foundation/service_root.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/egg_reward_window.h"
@@ -101,7 +103,10 @@ const char* NameOf(TextFill fill) { return fill == TextFill::Typical ? "typical"
 LayoutSession::LayoutSession(ScreenSize size, TextFill fill) : fill_(fill) {
   screenWidth = size.width;
   screenHeight = size.height;
+  InstallFontTextMeasurer();
 }
+
+LayoutSession::~LayoutSession() { Text::SetMeasurer(nullptr); }
 
 void LayoutSession::StorePlayer() const {
   const Values& v = ValuesOf(fill_);

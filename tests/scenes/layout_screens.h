@@ -22,10 +22,12 @@ enum class TextFill { Typical, Longest };
 const char* NameOf(TextFill fill);
 
 // A session from launch on one phone shape, with the player, the remote
-// values and the server record filled for one kind of texts.
+// values and the server record filled for one kind of texts. Texts are
+// measured with the interface font, as in the game.
 class LayoutSession : public SessionTest {
  public:
   LayoutSession(ScreenSize size, TextFill fill);
+  ~LayoutSession() override;
   // Launches and reaches the settled home screen.
   bool Start();
 
@@ -36,6 +38,7 @@ class LayoutSession : public SessionTest {
   bool OpenTab(const char* tab);
   // A round of the named scene from the home screen's control.
   bool PlayQuest();
+  using SessionTest::ActiveScene;
   using SessionTest::Click;
   using SessionTest::Die;
   using SessionTest::events;

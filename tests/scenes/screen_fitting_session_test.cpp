@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/scene_layout.h"
+#include "tests/scenes/layout_inspection.h"
+#include "tests/scenes/layout_screens.h"
+
+namespace tuvari::test {
+namespace {
+
+using L = SceneLayout;
+
+std::string Describe(Rect r) {
+  return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) + ".." +
+         std::to_string(r.yMax());
+}
+
+// The main camera shows the playfield (x -9..9 and the 32 units of height a
+// 9:16 screen shows), and below the ground no deeper than its soil.
+std::string CameraFault() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return "no main camera";
+  const Rect view = camera->WorldRect();
+  const float bottom = L::kCameraY - L::kCameraHalfHeight, top = L::kCameraY + L::kCameraHalfHeight;
+  constexpr float kSlack = 0.01f;
+  if (view.xMin() > -L::kPlayfieldWidth / 2 + kSlack || view.xMax() < L::kPlayfieldWidth / 2 - kSlack ||
+      view.yMin() > bottom + kSlack || view.yMax() < top - kSlack)
+    return "the playfield is cut: " + Describe(view);
+  if (view.yMin() < L::kGroundTop - L::kGroundHeight - L::kSoilDepth) return "the view reaches under the soil: " + Describe(view);
+  return "";
+}
+
+// The canvas holds the whole layout it was made for and fits one side of it exactly.
+std::string CanvasFault(Engine& engine, const char* name, Vector2 reference) {
+  GameObject* canvas = engine.Find(name);
+  if (!canvas) return std::string("no canvas ") + name;
+  const Vector2 size = canvas->GetComponent<RectTransform>()->GetRect().size();
+  constexpr float kSlack = 0.5f;
+  const bool holds = size.x >= reference.x - kSlack && size.y >= reference.y - kSlack;
+  const bool fits = std::abs(size.x - reference.x) < kSlack || std::abs(size.y - reference.y) < kSlack;
+  if (holds && fits) return "";
+  return std::string(name) + " is " + std::to_string(size.x) + " x " + std::to_string(size.y);
+}
+
+constexpr Vector2 kInterface{1080, 1920};
+constexpr Vector2 kRoundCanvas{L::kCanvasWidth, L::kCanvasHeight};
+
+TEST(ScreenFittingSessionTest, EveryPhoneShapeSeesThePlayfieldAndTheWholeInterfaceInEveryGameScene) {
+  for (const ScreenSize& size : LayoutSizes()) {
+    SCOPED_TRACE(size.Name());
+    LayoutSession s(size, TextFill::Typical);
+    ASSERT_TRUE(s.Start());
+    EXPECT_EQ(CameraFault(), "") << "Home";
+    EXPECT_EQ(CanvasFault(s.engine, "Interface", kInterface), "");
+    ASSERT_TRUE(s.PlayClassic());
+    EXPECT_EQ(CameraFault(), "") << "Trophy";
+    EXPECT_EQ(CanvasFault(s.engine, "Canvas", kRoundCanvas), "");
+    ASSERT_TRUE(s.Click("HomeButton") && s.ReachScene(BuildOrder::kHome));
+    ASSERT_TRUE(s.PlayQuest());
+    EXPECT_EQ(CameraFault(), "") << s.ActiveScene();
+    EXPECT_EQ(CanvasFault(s.engine, "Canvas", kRoundCanvas), "");
+  }
+}
+
+TEST(ScreenFittingSessionTest, AResizedWindowRefitsTheCameraAndTheCanvasesAndTheScreensStillFit) {
+  LayoutSession s({540, 960}, TextFill::Typical);
+  ASSERT_TRUE(s.Start());
+  const Camera* home = Camera::Main();
+  for (const ScreenSize& size : LayoutSizes()) {
+    SCOPED_TRACE(size.Name());
+    s.engine.SetScreenSize(size.width, size.height);
+    s.Rest(0.1);
+    EXPECT_EQ(Camera::Main(), home) << "the same camera, refitted";
+    EXPECT_EQ(CameraFault(), "");
+    EXPECT_EQ(CanvasFault(s.engine, "Interface", kInterface), "");
+    EXPECT_EQ(InspectLayout(s.engine), std::vector<std::string>{}) << "the home screen";
+  }
+  ASSERT_TRUE(s.PlayClassic());
+  s.engine.SetScreenSize(720, 1600);
+  s.Rest(0.1);
+  EXPECT_EQ(CameraFault(), "") << "Trophy";
+  EXPECT_EQ(CanvasFault(s.engine, "Canvas", kRoundCanvas), "");
+  EXPECT_EQ(CanvasFault(s.engine, "Interface", kInterface), "");
+}
+
+}  // namespace
+}  // namespace tuvari::test
