@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -46,10 +48,12 @@ class ScreenshotTest : public ::testing::Test {
   void SetUp() override { ResetGameState(); }
   void TearDown() override { ResetGameState(); }
   // A headless run of the game from launch, with its screenshot.
-  PixelImage Run(double seconds, const std::string& name, std::string& out) {
+  PixelImage Run(double seconds, const std::string& name, std::string& out, int width = 540, int height = 960) {
     LaunchOptions options;
     options.headless = true;
     options.seconds = seconds;
+    options.width = width;
+    options.height = height;
     options.dataDir = (dir / ("data-" + name)).string();
     options.screenshotFile = (dir / (name + ".png")).string();
     ::testing::internal::CaptureStdout();
@@ -77,6 +81,60 @@ TEST_F(ScreenshotTest, TheHeadlessRunShowsTheSplashThenTheHomeScreen) {
   ASSERT_EQ(home.height, 960);
   EXPECT_LT(ShareOf(home, kSplashYellow), 0.05) << "the splash is gone";
   EXPECT_GT(Colours(home), 10u);
+}
+
+Rgb PixelAt(const PixelImage& shot, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
+  return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
+}
+
+// The stretches of a pixel row in the tabs' orange, as [first, last] columns.
+std::vector<std::pair<int, int>> OrangeRuns(const PixelImage& shot, int y) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < shot.width; ++x) {
+    const Rgb p = PixelAt(shot, x, y);
+    if (p.r < 200 || p.b > 120 || p.g > 190) continue;
+    if (!runs.empty() && runs.back().second == x - 1)
+      runs.back().second = x;
+    else
+      runs.push_back({x, x});
+  }
+  return runs;
+}
+
+std::string Listed(const std::vector<std::pair<int, int>>& runs) {
+  std::string out;
+  for (auto [from, to] : runs) out += " " + std::to_string(from) + ".." + std::to_string(to);
+  return out;
+}
+
+// The tab bar's five tabs stand at the bottom of a 1080-wide layout that every
+// screen shape given by size shows whole, each tab where that layout puts it.
+TEST_F(ScreenshotTest, EveryPhoneShapeGivenBySizeShowsTheWholeTabBar) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{540, 960}, {1080, 1920}, {720, 1600}, {1080, 2400}, {1170, 2532}, {768, 1024}};
+  for (const Shape& shape : shapes) {
+    const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    std::string out;
+    const PixelImage home = Run(4, "home-" + name, out, shape.width, shape.height);
+    ASSERT_EQ(home.width, shape.width) << name;
+    ASSERT_EQ(home.height, shape.height) << name;
+    const float scale = std::min(shape.width / 1080.0f, shape.height / 1920.0f);
+    // The lower part of every tab, under its icon.
+    const std::vector<std::pair<int, int>> runs = OrangeRuns(home, static_cast<int>(shape.height - 45 * scale));
+    // Whole tabs only (the selected one carries its label, the locked earn tab is grey).
+    std::vector<std::pair<int, int>> tabs;
+    for (auto run : runs)
+      if (run.second - run.first > 150 * scale) tabs.push_back(run);
+    ASSERT_GE(tabs.size(), 2u) << name << ":" << Listed(runs);
+    const float left = shape.width / 2.0f - (540 - 4) * scale, right = shape.width / 2.0f + (540 - 4) * scale;
+    EXPECT_NEAR(tabs.front().first, left, 2 + 2 * scale) << name << ": the left tab's edge" << Listed(runs);
+    EXPECT_NEAR(tabs.back().second, right, 2 + 2 * scale) << name << ": the right tab's edge" << Listed(runs);
+    EXPECT_GT(tabs.front().first, 0) << name;
+    EXPECT_LT(tabs.back().second, shape.width - 1) << name;
+  }
 }
 
 // The rank-up screen of a classic session, drawn as the --screenshot run draws its last frame.
