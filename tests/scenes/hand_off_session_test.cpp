@@ -21,7 +21,7 @@ using Quest = GameConstants::QuestMode;
 class HandOffSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch(true);
+    Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }

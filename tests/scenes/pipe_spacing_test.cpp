@@ -148,7 +148,7 @@ TEST_F(PipeSpacingTest, RecycledRivalsPipesKeepTheBaseStepOnALongCourse) {
 class HomeDemoSpacingTest : public SessionTest {};
 
 TEST_F(HomeDemoSpacingTest, TheDemoFlightsRecycledPairsKeepTheQuestStep) {
-  Launch(true);
+  Launch();
   ASSERT_TRUE(ReachHome());
   GameObject* parent = engine.FindIncludingInactive("HomeDemo/PipeParent");
   ASSERT_NE(parent, nullptr);
