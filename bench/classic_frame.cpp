@@ -14,7 +14,7 @@
 #include "gameplay/original_player.h"
 #include "player/app.h"
 #include "player/game_constants.h"
-#include "scenes/game_scenes.h"
+#include "scenes/build_order.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void BM_ClassicRoundFrame(benchmark::State& state) {
     services->AddComponent<App>();
     services->AddComponent<CoroutineRunner>();
     engine.DontDestroyOnLoad(services);
-    RegisterGameScenes(engine.Scenes());
+    BuildOrder::Register(engine);
     engine.Scenes().LoadScene("Trophy");
     for (int frame = 0; frame < 600; ++frame) {  // 10 s into the round: every pair on its way
       HoverTap(engine, input);

@@ -12,7 +12,7 @@
 #include "gameplay/game_controller.h"
 #include "player/app.h"
 #include "player/game_constants.h"
-#include "scenes/game_scenes.h"
+#include "scenes/build_order.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_RivalsRaceFrame(benchmark::State& state) {
     services->AddComponent<App>();
     services->AddComponent<CoroutineRunner>();
     engine.DontDestroyOnLoad(services);
-    RegisterGameScenes(engine.Scenes());
+    BuildOrder::Register(engine);
     engine.Scenes().LoadScene("Rivals");
     engine.StepFrames(2);
     if (!StartRace(engine)) state.SkipWithError("the race did not start");

@@ -37,6 +37,8 @@ class CloudTransition : public SingletonComponent<CloudTransition> {
   void Hide(std::function<void()> onHidden = {});
   // Covered and not yet uncovered.
   bool IsShown() const { return _isShown; }
+  // The clouds are on their way out after a load.
+  bool IsUncovering() const { return hideTween_.IsActive(); }
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "gameplay/pipe_pair.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/tween/transform_tweens.h"
@@ -25,18 +27,27 @@ void PipePair::Awake() {
   if (FreezesOnStop()) GameController::OnStop.Add([this] { StopSlide(); }, this);
 }
 
-void PipePair::OnEnable() { StartCoroutine(WaitAndSlide()); }
+void PipePair::OnEnable() {
+  handOverDue_ = false;
+  StartCoroutine(WaitAndSlide());
+}
 
 Routine PipePair::WaitAndSlide() {
-  co_await WaitUntil{[] { return GameController::RoundIsPlaying(); }};
+  // A wait is first checked in the next frame, which would hold back a pair
+  // placed during the round for a frame while the others move.
+  if (!GameController::RoundIsPlaying()) co_await WaitUntil{[] { return GameController::RoundIsPlaying(); }};
   // Speed-based: the duration is fixed from the distance when the slide starts.
   t = Tweens::MoveX(GetTransform(), camX - width, SlideSpeed())
           .SetSpeedBased()
           .SetEase(Ease::Linear)
-          .OnComplete([this] { OnSlideComplete(); });
+          .OnComplete([this] { handOverDue_ = true; });
 }
 
-void PipePair::OnSlideComplete() {
+void PipePair::LateUpdate() {
+  if (std::exchange(handOverDue_, false)) HandOver();
+}
+
+void PipePair::HandOver() {
   // The next pair leaves the pool while this one is still active.
   SpawnNext();
   Tweens::Kill(&GetTransform());

@@ -12,6 +12,11 @@ namespace tuvari {
 // play, slides left at a constant speed until its right side is past the
 // screen's left edge, asks for the next pair and goes back to the pool. A
 // death or a stop freezes it where it is.
+//
+// The hand-over waits for the late update of the frame in which the slide
+// ends, when every pair has made this frame's move, and a pair placed while
+// the round plays starts its slide at once: so the next pair moves in step
+// with the pair it was placed behind, and the spacing holds.
 class PipePair : public Component {
  public:
   int ID = 0;       // spawn index of this placement
@@ -30,6 +35,7 @@ class PipePair : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override { StopSlide(); }
+  void LateUpdate() override;
 
   // Units per second of the slide.
   virtual float SlideSpeed() const = 0;
@@ -42,8 +48,10 @@ class PipePair : public Component {
 
  private:
   Routine WaitAndSlide();
-  void OnSlideComplete();
+  void HandOver();
   void StopSlide() { t.Kill(); }
+
+  bool handOverDue_ = false;  // the slide has ended this frame
 };
 
 }  // namespace tuvari

@@ -85,11 +85,15 @@ void EggRewardWindow::ShowAllEggs() {
     if (EggRewardView* view = eggs[i].Get()) view->Show(static_cast<float>(i) * kEggShowStagger);
 }
 
-bool EggRewardWindow::TakeReward(RewardGenerator::EggReward& reward) {
+bool EggRewardWindow::RewardWaits() {
   EggRewardController* controller = Controller();
-  if (controller && controller->TryGiveReward(reward)) return true;
+  if (controller && controller->RewardsLeft() > 0) return true;
   Log::Warning("EggRewardWindow: no egg reward is waiting; the egg stays closed");
   return false;
+}
+
+bool EggRewardWindow::TakeReward(RewardGenerator::EggReward& reward) {
+  return RewardWaits() && Controller()->TryGiveReward(reward);
 }
 
 // An egg opens once: a tap on an opened egg, or on one past this showing's
@@ -108,9 +112,11 @@ void EggRewardWindow::TryOpenEgg(int index) {
   _freeEggsCount -= 1;
 }
 
-// The window stays locked while the payment is open: a second payment for the
-// same egg, or continue meanwhile, would pay for an egg twice or for nothing.
+// Gems are spent only for an egg with a reward waiting for it. The window
+// stays locked while the payment is open: a second payment for the same egg,
+// or continue meanwhile, would pay for an egg twice or for nothing.
 void EggRewardWindow::PayForEgg(int index) {
+  if (!RewardWaits()) return;
   _isLocked = true;
   SpendGemsThen(kOpenEggItem, *this, [this, index](bool spent) {
     _isLocked = false;

@@ -75,7 +75,9 @@ class EggRewardWindow : public Component {
 
  private:
   EggRewardController* Controller();
-  // The next queued reward; false, with a warning, when the queue is empty.
+  // Whether the controller holds a reward for the next egg; a warning when not.
+  bool RewardWaits();
+  // The next queued reward; false, with the warning, when the queue is empty.
   bool TakeReward(RewardGenerator::EggReward& reward);
   void PayForEgg(int index);
 

@@ -27,7 +27,7 @@ bool SceneChanges::InProgress() {
   if (!loader) return false;
   if (loader->IsLoading()) return true;
   CloudTransition* overlay = loader->cloudTransition ? loader->cloudTransition.Get() : CloudTransition::Instance();
-  return overlay && overlay->GetGameObject().ActiveSelf();
+  return overlay && overlay->GetGameObject().ActiveSelf() && !overlay->IsUncovering();
 }
 
 int SceneChanges::ActiveBuildIndex() {

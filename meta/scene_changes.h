@@ -13,7 +13,9 @@ struct SceneChanges {
 
   static void Load(const std::string& sceneName, std::function<void()> onLoaded = {});
   static void ReloadCurrent(std::function<void()> onLoaded = {});
-  // A change asked of the loader has not finished: the clouds are up, or a scene is loading.
+  // A change asked of the loader is under way: the clouds are coming in or
+  // cover the screen, or a scene is loading. The clouds leaving after a load
+  // are not: that change is done.
   static bool InProgress();
   // The build index of the active scene.
   static int ActiveBuildIndex();

@@ -31,10 +31,14 @@ float SpinWheelWindow::MultiplierAt(const std::vector<WheelRewardMultiplier>& se
 }
 
 int SpinWheelWindow::Multiply(int amount, float multiplier) {
-  // Paid spins can go on multiplying; the product stops at the int range.
-  const double product = static_cast<double>(multiplier) * amount;
+  // In floats, as the wheel's numbers are: 10 x 0.7 makes 7, where doubles make 6.99... and so 6.
+  const float product = multiplier * static_cast<float>(amount);
   if (std::isnan(product)) return 0;
-  return static_cast<int>(std::clamp(product, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  // Paid spins can go on multiplying; the product stops at the int range.
+  constexpr float kIntRange = 2147483648.0f;  // 2^31
+  if (product >= kIntRange) return INT_MAX;
+  if (product <= -kIntRange) return INT_MIN;
+  return static_cast<int>(product);
 }
 
 void SpinWheelWindow::Start() {

@@ -142,11 +142,9 @@ std::shared_ptr<GameTracker> GameTracker::FromJSON(const JsonValue& node) {
   auto tracker = std::make_shared<GameTracker>();
   if (!node.is_object()) return tracker;
   for (const auto& [name, member] : node.items()) {
+    // Members that name no statistic, like malformed ones, are skipped silently.
     std::optional<StatType> type = ParseStatType(name);
-    if (!type) {
-      Log::Warning("Unknown statistic skipped: " + name);
-      continue;
-    }
+    if (!type) continue;
     std::shared_ptr<Stat> stat = ReadStat(*type, member);
     if (stat) tracker->Stats.emplace(*type, std::move(stat));  // the first member of a type wins
   }

@@ -1,5 +1,7 @@
 #include "scenes/build_order.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "meta/show_gameplay.h"
 #include "scenes/game_scenes.h"
@@ -16,18 +18,6 @@ void BuildOrder::Register(Engine& engine) {
       BuildGameScene(e, name);
       AddInGameInterface(e);
     });
-}
-
-void BuildOrder::Register(Engine& engine, const std::vector<GameScene>& gameScenes) {
-  engine.Scenes().AddToBuild(kStartup, [](Engine& e) { BuildStartupScene(e); });
-  engine.Scenes().AddToBuild(kHome, [](Engine& e) { BuildHomeScene(e); });
-  for (const GameScene& scene : gameScenes) {
-    auto build = scene.build;
-    engine.Scenes().AddToBuild(scene.name, [build](Engine& e) {
-      build(e);
-      AddInGameInterface(e);
-    });
-  }
 }
 
 void BuildOrder::AddInGameInterface(Engine& engine) {

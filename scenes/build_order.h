@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-#include <vector>
 
 namespace tuvari {
 
@@ -11,22 +9,17 @@ class Engine;
 //   1    "Home"     the home screen's world
 //   2    "Trophy"   the classic mode; loading index 2 hides the home page and tab bar
 //   3-7  the quest worlds "OG", "Retro", "Forest", "SteamPunk", "Cactus"
+//   8    "Rivals"   the race
 // Each game scene also carries the in-game interface object, which shows the
 // switchboard's home and helmet buttons while the round's scene is up.
+// The game, its tests and its benchmarks all load scenes from this one list.
 struct BuildOrder {
   static constexpr const char* kStartup = "Startup";
   static constexpr const char* kHome = "Home";
   static constexpr const char* kClassic = "Trophy";
+  static constexpr const char* kRivals = "Rivals";
 
-  struct GameScene {
-    std::string name;
-    void (*build)(Engine&);
-  };
-
-  // The start-up scene, "Home", then the game's scenes.
   static void Register(Engine& engine);
-  // The start-up scene, "Home", then these game scenes (each with the in-game interface).
-  static void Register(Engine& engine, const std::vector<GameScene>& gameScenes);
   // The in-game interface object of a game scene.
   static void AddInGameInterface(Engine& engine);
 };

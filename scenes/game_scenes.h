@@ -2,23 +2,19 @@
 #include <array>
 #include <string_view>
 
-#include "scenes/round_scene_builder.h"
-
 namespace tuvari {
 
 class Engine;
-class SceneManager;
 
-// The round scenes: "Trophy" (classic) and the quest worlds, named after their
-// themes, in build order after the start-up scene and "Home".
-inline constexpr std::array<std::string_view, 6> kGameSceneNames = {"Trophy", "OG",        "Retro",
-                                                                    "Forest", "SteamPunk", "Cactus"};
-// The race scene, in build order after the round scenes.
-inline constexpr std::string_view kRivalsSceneName = "Rivals";
+// The game scenes in build order after the start-up scene and "Home": "Trophy"
+// (classic), the quest worlds named after their themes, then the race "Rivals".
+inline constexpr std::array<std::string_view, 7> kGameSceneNames = {"Trophy",    "OG",     "Retro", "Forest",
+                                                                    "SteamPunk", "Cactus", "Rivals"};
+// The round scenes among them: every game scene but the race.
+inline constexpr std::array<std::string_view, 6> kRoundSceneNames = {"Trophy", "OG",        "Retro",
+                                                                     "Forest", "SteamPunk", "Cactus"};
 
-// Appends the round scenes, then the race scene, to the build list.
-void RegisterGameScenes(SceneManager& scenes, GameSceneOptions options = {});
 // Builds the named game scene into the current build; false (nothing built) for another name.
-bool BuildGameScene(Engine& engine, std::string_view name, GameSceneOptions options = {});
+bool BuildGameScene(Engine& engine, std::string_view name);
 
 }  // namespace tuvari

@@ -33,7 +33,7 @@ using R = RivalsLayout;
 
 }  // namespace
 
-RivalsSceneBuilder::RivalsSceneBuilder(Engine& engine, SceneTheme theme) : RoundSceneBuilder(engine, theme, {}) {}
+RivalsSceneBuilder::RivalsSceneBuilder(Engine& engine, SceneTheme theme) : RoundSceneBuilder(engine, theme) {}
 
 void RivalsSceneBuilder::Build() {
   MakeCamera();

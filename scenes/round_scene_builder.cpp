@@ -65,10 +65,9 @@ void AddClouds(GameObject& decor, int cycle) {
 
 }  // namespace
 
-RoundSceneBuilder::RoundSceneBuilder(Engine& engine, SceneTheme theme, GameSceneOptions options)
+RoundSceneBuilder::RoundSceneBuilder(Engine& engine, SceneTheme theme)
     : engine_(engine),
       theme_(theme),
-      options_(options),
       groundSpawner_(std::make_shared<Handle<BackgroundSpawner>>()) {}
 
 void RoundSceneBuilder::Build() {
@@ -259,7 +258,7 @@ void RoundSceneBuilder::MakeWindAndHelmetHook() {
 }
 
 void RoundSceneBuilder::MakeStart() {
-  engine_.CreateObject("InstantStart")->AddComponent<InstantStart>()->instantStart = options_.instantStart;
+  engine_.CreateObject("InstantStart")->AddComponent<InstantStart>()->instantStart = true;  // the round starts with the scene
   engine_.CreateObject("Cheats")->AddComponent<Cheats>();
 }
 

@@ -15,18 +15,13 @@ class BackgroundSpawner;
 class PlayerParent;
 class ScoreController;
 
-// How a game scene is built.
-struct GameSceneOptions {
-  bool instantStart = true;  // the round starts when the scene starts
-};
-
 // Assembles one game scene in the order its objects must wake: the camera
 // (the controller stores its edges), the round controller (its creation
 // clears the round events), the pool (its creation clears the pool's loaded
 // event), then everything that subscribes to them.
 class RoundSceneBuilder {
  public:
-  RoundSceneBuilder(Engine& engine, SceneTheme theme, GameSceneOptions options);
+  RoundSceneBuilder(Engine& engine, SceneTheme theme);
   virtual ~RoundSceneBuilder() = default;
   virtual void Build();
 
@@ -49,7 +44,6 @@ class RoundSceneBuilder {
 
   Engine& engine_;
   SceneTheme theme_;
-  GameSceneOptions options_;
   GameController* controller_ = nullptr;
   ObjectPooling* pool_ = nullptr;
   ScoreController* score_ = nullptr;

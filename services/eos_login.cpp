@@ -52,24 +52,28 @@ void EOSLogin::CreateAndConnectWithContinuanceToken(const EosAuthAnswer& answer)
   CreateConnectUserAndReconnect(answer.ContinuanceToken, answer.LocalUserId);
 }
 
+// The count goes out at once, without waiting for the connect login started
+// just before it. Only when the services know no product user yet (a cold
+// start) would it go out for nobody; then this chain's own connect login sends it.
 void EOSLogin::HandleOnAuthSucceded(const EosAuthAnswer& answer) {
   Log::Info("EOS LOGGED with token " + Bracketed(answer.ResultCode));
-  ConnectLogin(answer.LocalUserId);
-  IncrementLoginStat();
+  auto count = std::make_shared<LoginCount>();
+  ConnectLogin(answer.LocalUserId, count);
+  count->waitsForConnect = !IncrementLoginStat();
 }
 
-void EOSLogin::ConnectLogin(const std::string& epicAccountId) {
+void EOSLogin::ConnectLogin(const std::string& epicAccountId, std::shared_ptr<LoginCount> count) {
   const Handle<EOSLogin> self(this);
   OnlineServices::Current().StartConnectLoginWithEpicAccount(
-      epicAccountId, [self, epicAccountId](const EosConnectAnswer& answer) {
-        if (EOSLogin* login = self.Get()) login->OnConnectLogin(epicAccountId, answer);
+      epicAccountId, [self, epicAccountId, count = std::move(count)](const EosConnectAnswer& answer) {
+        if (EOSLogin* login = self.Get()) login->OnConnectLogin(epicAccountId, answer, *count);
       });
 }
 
-void EOSLogin::OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer) {
+void EOSLogin::OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer, LoginCount& count) {
   if (answer.ResultCode == EosResult::Success) {
     Log::Info("Connect Login Successful. " + Bracketed(answer.ResultCode));
-    if (std::exchange(statWaitsForUser_, false)) IncrementLoginStat();
+    if (std::exchange(count.waitsForConnect, false)) IncrementLoginStat();
     storeManager = OnlineServices::Current().GetOrCreateStoreManager();
     if (storeManager) storeManager->QueryOffers();
     OnEOSLoginSuccess.Raise();
@@ -87,16 +91,14 @@ void EOSLogin::CreateConnectUserAndReconnect(const std::string& continuanceToken
   });
 }
 
-void EOSLogin::IncrementLoginStat() {
+bool EOSLogin::IncrementLoginStat() {
   OnlineServices& services = OnlineServices::Current();
   const std::string user = services.GetProductUserId();
-  if (user.empty()) {
-    statWaitsForUser_ = true;
-    return;
-  }
+  if (user.empty()) return false;
   services.IngestStat(kLoginStat, 1, user, user, [](EosResult result) {
     Log::Info("Stat ingest result: " + std::string(NameOf(result)));
   });
+  return true;
 }
 
 }  // namespace tuvari

@@ -11,8 +11,9 @@ namespace tuvari {
 // Logs the player in to the online services when the game starts: the
 // persistent login, else the launcher's account-portal login, then the
 // connect login, which fetches the store's offers and raises
-// OnEOSLoginSuccess. Each login also counts "login_count" once. Failures are
-// logged by result name and end the chain; nothing retries by itself.
+// OnEOSLoginSuccess. Each chain that logs in counts "login_count" once, also
+// when two chains overlap. Failures are logged by result name and end the
+// chain; nothing retries by itself.
 class EOSLogin : public Component {
  public:
   static constexpr const char* kLoginStat = "login_count";
@@ -24,9 +25,9 @@ class EOSLogin : public Component {
 
   // Starts one login chain; also called by the store panel.
   void Login();
-  // Adds 1 to "login_count" of the product user. While the services know no
-  // product user yet, the count waits for this chain's connect login.
-  void IncrementLoginStat();
+  // Adds 1 to "login_count" of the product user the services know now; false
+  // (nothing sent) while they know none.
+  bool IncrementLoginStat();
 
  protected:
   void Start() override;
@@ -34,13 +35,17 @@ class EOSLogin : public Component {
  private:
   void OnPersistentLogin(const EosAuthAnswer& answer);
   void CreateAndConnectWithContinuanceToken(const EosAuthAnswer& answer);
+  // A chain's count of "login_count": taken at its account login, or, on a
+  // cold start with no product user yet, at its own connect login.
+  struct LoginCount {
+    bool waitsForConnect = false;
+  };
+
   void HandleOnAuthSucceded(const EosAuthAnswer& answer);
-  void ConnectLogin(const std::string& epicAccountId);
-  void OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer);
+  void ConnectLogin(const std::string& epicAccountId, std::shared_ptr<LoginCount> count);
+  void OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer, LoginCount& count);
   // Creates a connect user, then connects again without looking at the answer.
   void CreateConnectUserAndReconnect(const std::string& continuanceToken, const std::string& epicAccountId);
-
-  bool statWaitsForUser_ = false;
 };
 
 }  // namespace tuvari

@@ -150,7 +150,8 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
   if (code != CURLE_OK) {
     response.result = ResultOf(code, leafCheck_.rejected);
     response.error = errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code));
-  } else if (response.status >= 400) {
+  } else if (response.status < 200 || response.status >= 300) {
+    // Only a 2xx reply answers the request; a redirect is not followed, so it is an error too.
     response.result = HttpResult::ProtocolError;
     response.error = TrimBlanks(statusLine_);
   } else {

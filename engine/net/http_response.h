@@ -8,8 +8,8 @@
 namespace tuvari {
 
 enum class HttpResult {
-  Success,              // a reply with a status below 400
-  ProtocolError,        // a reply with a status of 400 or more
+  Success,              // a reply with a 2xx status
+  ProtocolError,        // a reply with any other status; redirects are not followed
   ConnectionError,      // no reply: connect, TLS or transfer failure
   CertificateRejected,  // the server's certificate was not trusted
   TimedOut,             // the request's time limit passed
@@ -26,7 +26,8 @@ struct HttpResponse {
   Bytes body;
   HttpHeaders headers;
   // Empty on success. For an error status the status line ("HTTP/1.1 500
-  // Internal Server Error"), else the transport's reason. Never holds body or header values.
+  // Internal Server Error", "HTTP/1.1 302 Found"), else the transport's
+  // reason. Never holds body or header values.
   std::string error;
 
   bool IsSuccess() const { return result == HttpResult::Success; }

@@ -232,6 +232,26 @@ TEST_F(EggRewardWindowTest, AFailedPaymentLeavesTheEggClosedAndTakesNoReward) {
   EXPECT_EQ(window->_totalFeathersCollected, 12);
 }
 
+TEST_F(EggRewardWindowTest, WithTheQueueRunDryAPaidEggCostsNoGems) {
+  Queue({{50, false}});  // one reward for three eggs
+  Open(3);
+  Tap(0);
+  ASSERT_TRUE(Opened());
+  Tap(1);
+  engine.Step();
+  EXPECT_TRUE(spends.empty()) << "nothing to open, nothing to pay";
+  EXPECT_FALSE(EggOpen(1));
+  EXPECT_FALSE(window->_isLocked);
+  EXPECT_TRUE(Logged("no egg reward is waiting"));
+  EXPECT_EQ(window->_totalFeathersCollected, 62);
+  Queue({{30, false}});
+  Tap(1);
+  ASSERT_TRUE(Opened());
+  EXPECT_EQ(spends, std::vector<std::string>{"economy_item.open_egg"});
+  EXPECT_TRUE(EggOpen(1));
+  EXPECT_EQ(window->_totalFeathersCollected, 92);
+}
+
 TEST_F(EggRewardWindowTest, AnOpenPaymentLocksTheWindowUntilItAnswers) {
   Queue({{50, false}, {30, false}});
   Open(3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/button.h"
@@ -28,9 +29,28 @@ TEST(SpinWheelSectors, TheFirstSectorStrictlyHoldingTheAngleMultiplies) {
   } cases[] = {{45, 100, 200}, {135, 100, 50}, {90, 100, 100}, {0, 100, 100}, {200, 100, 100}, {100, 7, 3}};
   for (const Case& c : cases)
     EXPECT_EQ(SpinWheelWindow::Multiply(c.amount, SpinWheelWindow::MultiplierAt(sectors, c.angle)), c.result) << c.angle;
-  EXPECT_EQ(SpinWheelWindow::Multiply(7, 1.5f), 10) << "10.5 truncated";
-  EXPECT_EQ(SpinWheelWindow::Multiply(2'000'000'000, 2.0f), INT_MAX) << "paid spins stop at the int range";
   EXPECT_EQ(SpinWheelWindow::MultiplierAt({}, 10), 1);
+}
+
+TEST(SpinWheelSectors, TheProductIsTakenInFloatsAndTruncated) {
+  struct Case {
+    int amount;
+    float multiplier;
+    int result;
+    const char* why;
+  } cases[] = {
+      {10, 0.7f, 7, "6.99999988 in doubles, 7 in floats"},
+      {100, 1.3f, 130, "129.999995 in doubles, 130 in floats"},
+      {7, 1.5f, 10, "10.5 truncated"},
+      {-7, 1.5f, -10, "toward zero"},
+      {3, 0.1f, 0, "below one"},
+      {16'777'217, 1, 16'777'216, "the amount as a float"},
+      {2'000'000'000, 2, INT_MAX, "paid spins stop at the int range"},
+      {-2'000'000'000, 2, INT_MIN, "and below it"},
+      {100, std::numeric_limits<float>::infinity(), INT_MAX, "an endless multiplier"},
+      {100, std::numeric_limits<float>::quiet_NaN(), 0, "no number"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpinWheelWindow::Multiply(c.amount, c.multiplier), c.result) << c.why;
 }
 
 // The wheel on the switchboard's wheel panel, with a free-turning body.

@@ -451,15 +451,21 @@ TEST_F(UpgradeLadderTest, AnUnknownButtonTypeIsLoggedAndItsClickDoesNothing) {
 }
 
 TEST_F(UpgradeLadderTest, GemPricesComeFromTheConfigurationAtThePricedStepsOnly) {
-  SetPrices(R"({"first_upgrade_bird":10,"forth_upgrade_bird":40,"ten_upgrade_bird":99})");
+  // Every step's price differs, so a step reading another's key shows.
+  SetPrices(R"({"first_upgrade_bird":10,"second_upgrade_bird":20,"third_upgrade_bird":30,)"
+            R"("forth_upgrade_bird":40,"fifth_upgrade_bird":50,"sixth_upgrade_bird":60,)"
+            R"("seventh_upgrade_bird":70,"nine_upgrade_bird":90,"ten_upgrade_bird":99})");
   struct Case {
     Step step;
     int price;
     std::string key;
   } cases[] = {
-      {{0, 1}, 10, "economy_item.first_upgrade_bird"}, {{3, 1}, 40, "economy_item.forth_upgrade_bird"},
-      {{5, 2}, 0, "economy_item.eight_upgrade_bird"},  {{6, 3}, 99, "economy_item.ten_upgrade_bird"},
-      {{0, 0}, 0, ""},                                  {{4, 1}, 0, ""},
+      {{0, 1}, 10, "economy_item.first_upgrade_bird"},   {{1, 1}, 20, "economy_item.second_upgrade_bird"},
+      {{2, 1}, 30, "economy_item.third_upgrade_bird"},   {{3, 1}, 40, "economy_item.forth_upgrade_bird"},
+      {{4, 0}, 50, "economy_item.fifth_upgrade_bird"},   {{5, 0}, 60, "economy_item.sixth_upgrade_bird"},
+      {{5, 1}, 70, "economy_item.seventh_upgrade_bird"}, {{5, 2}, 0, "economy_item.eight_upgrade_bird"},
+      {{5, 3}, 90, "economy_item.nine_upgrade_bird"},    {{6, 3}, 99, "economy_item.ten_upgrade_bird"},
+      {{0, 0}, 0, ""},                                    {{4, 1}, 0, ""},
       {{7, 0}, 0, ""},
   };
   for (const Case& c : cases) {

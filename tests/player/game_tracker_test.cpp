@@ -159,8 +159,7 @@ TEST_F(GameTrackerTest, FromJsonSkipsWhatIsMalformedAndKeepsTheFirstOfAType) {
   EXPECT_EQ(loaded->GetStat(StatType::TotalDeaths)->Value, 5);
   EXPECT_EQ(loaded->GetStat(StatType::Die100)->Value, 7);
   EXPECT_EQ(loaded->GetStat(StatType::WalletConnected)->Name, "WalletConnected");
-  EXPECT_TRUE(Logged("Bogus"));
-  EXPECT_TRUE(Logged("99"));
+  EXPECT_TRUE(Log::History().empty()) << "skipped silently, the unknown names too";
 }
 
 TEST_F(GameTrackerTest, TimeSensitiveStatsNeedBothDatesAndKeepTheirOwnMinimumInterval) {

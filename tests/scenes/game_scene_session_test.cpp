@@ -12,7 +12,7 @@ namespace {
 class GameSceneSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch(true);
+    Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }

@@ -17,19 +17,19 @@
 namespace tuvari::test {
 namespace {
 
-TEST_F(GameSceneTest, TheGameScenesFollowTheStartUpSceneAndHomeInTheBuildOrder) {
+TEST_F(GameSceneTest, TheBuildOrderKeepsStartUpHomeAndTheClassicSceneInFrontOfTheWorldsAndTheRace) {
   SetUpScenes();
-  ASSERT_EQ(engine.Scenes().SceneCountInBuild(), 9);
-  int index = 2;
-  for (std::string_view name : kGameSceneNames) EXPECT_EQ(engine.Scenes().BuildIndexOf(name), index++) << name;
-  EXPECT_EQ(engine.Scenes().BuildIndexOf("Rivals"), 8);
+  const std::vector<std::string> order = {"Startup", "Home",      "Trophy", "OG",    "Retro",
+                                          "Forest",  "SteamPunk", "Cactus", "Rivals"};
+  ASSERT_EQ(engine.Scenes().SceneCountInBuild(), static_cast<int>(order.size()));
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(engine.Scenes().BuildIndexOf(order[i]), static_cast<int>(i)) << order[i];
   EXPECT_FALSE(BuildGameScene(engine, "Home"));
 }
 
 class EachScene : public GameSceneTest, public ::testing::WithParamInterface<std::string_view> {};
 
 TEST_P(EachScene, BuildsItsRoundInWakingOrderAndShowsIt) {
-  SetUpScenes({false});
+  SetUpScenes(RoundStart::Held);
   Enter(std::string(GetParam()));
   const bool classic = GetParam() == "Trophy";
   EXPECT_EQ(Controller()._GameType, classic ? Enums::GameTypes::RealOG : Enums::GameTypes::Original);
@@ -70,7 +70,7 @@ TEST_P(EachScene, BuildsItsRoundInWakingOrderAndShowsIt) {
   EXPECT_TRUE(pipeInView);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, ::testing::ValuesIn(kGameSceneNames),
+INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, ::testing::ValuesIn(kRoundSceneNames),
                          [](const ::testing::TestParamInfo<std::string_view>& info) {
                            return std::string(info.param);
                          });
@@ -131,7 +131,7 @@ TEST_F(GameSceneTest, AScriptedClassicRunScoresDiesAndKeepsItsBookkeeping) {
 
 TEST_F(GameSceneTest, GodModeStripsTheScenesPooledPipes) {
   PlayerPrefs::SetInt("GodMode", 1);
-  SetUpScenes({false});
+  SetUpScenes(RoundStart::Held);
   Enter("Trophy");
   for (PipePair* pair : engine.FindObjectsOfType<PipePair>())
     for (BoxCollider2D* box : pair->GetGameObject().GetComponentsInChildren<BoxCollider2D>(true))
@@ -188,7 +188,7 @@ TEST_F(GameSceneTest, EverySeventhDeathCallsTheAdvertHook) {
 }
 
 TEST_F(GameSceneTest, TheDeathCycleDecorAlternatesFromRoundToRound) {
-  SetUpScenes({false});
+  SetUpScenes(RoundStart::Held);
   Enter("Trophy");
   EXPECT_TRUE(Find("DeathCycles/Decor0").ActiveSelf());
   EXPECT_FALSE(Find("DeathCycles/Decor1").ActiveSelf());

@@ -23,7 +23,7 @@ class QuestNestSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remoteValues = "{}") {
     UseRemoteConfig(remoteValues);
-    Launch(true);
+    Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }

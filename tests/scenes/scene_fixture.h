@@ -7,19 +7,25 @@
 #include "gameplay/og_pipe_spawner.h"
 #include "gameplay/original_pipe_spawner.h"
 #include "gameplay/pipe_pair.h"
+#include "gameplay/instant_start.h"
+#include "scenes/build_order.h"
 #include "scenes/game_scenes.h"
 #include "tests/gameplay/round_fixture.h"
 
 namespace tuvari::test {
 
-// The game scenes registered after a start-up scene and "Home" (build indices
-// 0 and 1), with the round services of the start-up scene kept across loads.
+// The game's build order, its game scenes loaded straight away with the round
+// services of the start-up scene kept across loads.
 class GameSceneTest : public RoundTest {
  protected:
-  void SetUpScenes(GameSceneOptions options = {}) {
-    engine.Scenes().AddToBuild("Startup", [](Engine&) {});
-    engine.Scenes().AddToBuild("Home", [](Engine&) {});
-    RegisterGameScenes(engine.Scenes(), options);
+  // Held: each loaded round waits for the test to play it instead of starting with its scene.
+  enum class RoundStart { WithScene, Held };
+  void SetUpScenes(RoundStart start = RoundStart::WithScene) {
+    BuildOrder::Register(engine);
+    if (start == RoundStart::Held)
+      engine.Scenes().sceneLoaded.Add([this](const Scene&) {
+        for (InstantStart* starter : engine.FindObjectsOfType<InstantStart>(true)) starter->instantStart = false;
+      });
   }
   // Loads a scene: built at the end of one frame, started in the next.
   void Enter(const std::string& name) {

@@ -16,7 +16,6 @@
 #include "foundation/object_pool.h"
 #include "engine/render/camera.h"
 #include "gameplay/game_controller.h"
-#include "gameplay/instant_start.h"
 #include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
@@ -38,19 +37,6 @@
 #include "tests/support/recording_analytics.h"
 
 namespace tuvari::test {
-
-// A classic or quest scene for sessions: a camera and the round controller
-// of the given type with its score, started when the scene starts. The test
-// ends the round itself.
-inline void BuildTestRoundScene(Engine& engine, Enums::GameTypes type) {
-  GameObject* camera = engine.CreateObject("Main Camera");
-  camera->SetTag(Camera::kMainCameraTag);
-  camera->AddComponent<Camera>();
-  GameObject* round = engine.CreateObject("GameController");
-  round->AddComponent<GameController>()->_GameType = type;
-  round->AddComponent<ScoreController>();
-  round->AddComponent<InstantStart>()->instantStart = true;
-}
 
 // Every piece of process-wide state the game touches, back to a fresh start.
 inline void ResetGameState(Settings settings = Settings::Defaults()) {
@@ -74,8 +60,7 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   Log::ClearHistory();
 }
 
-// A session from launch: the build order of the game with a classic scene
-// "Trophy" (index 2) and the first quest world "OG" (index 3) for rounds.
+// A session from launch through the game's build order.
 class SessionTest : public ::testing::Test {
  protected:
   SessionTest() { ResetGameState(); }
@@ -93,16 +78,12 @@ class SessionTest : public ::testing::Test {
     stored._FeatherRatePerMinute = ratePerMinute;
     LocalSaveFunctions::Save({{App::kProfileKey, Json::Write(stored.Serialize())}});
   }
-  // Launches with the test round scenes, or with the game's own scenes.
-  void Launch(bool gameScenes = false) {
+  // Launches the game with its build order.
+  void Launch() {
     if (!analytics) UseRemoteConfig();
     engine.SetScreenSize(screenWidth, screenHeight);
     events = &UiEventSystem::Install(engine);
-    if (gameScenes)
-      BuildOrder::Register(engine);
-    else
-      BuildOrder::Register(engine, {{"Trophy", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::RealOG); }},
-                                    {"OG", [](Engine& e) { BuildTestRoundScene(e, Enums::GameTypes::Original); }}});
+    BuildOrder::Register(engine);
     engine.Scenes().sceneLoaded.Add([this](const Scene& s) {
       loads.push_back(s.GetName());
       loadTimes.push_back(engine.GetTime().gameTime);

@@ -37,7 +37,7 @@ class ShareSessionTest : public SessionTest {
     DataDirectory::SetOverride({});
   }
   void Start() {
-    Launch(true);
+    Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
     App::m_PlayerProfile->_BestPipeScoreOG = 37;

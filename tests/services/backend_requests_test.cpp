@@ -136,10 +136,25 @@ TEST_F(BackendRequestsTest, OnlyTheExactPinnedDigestLetsTheBodyThrough) {
 }
 
 TEST_F(BackendRequestsTest, AnErrorStatusIsLoggedWithItsBodyAndGivesNothing) {
-  server_.SetReply(CannedReply{500, "Internal Server Error", {}, ToBytes("backend down"), false});
-  EXPECT_EQ(SendThroughThePin(server_.Certificate().Sha256Hex()), std::nullopt);
-  EXPECT_TRUE(testing::Logged(LogType::Error, "Error: 500 - HTTP/1.1 500 Internal Server Error"));
-  EXPECT_TRUE(testing::Logged(LogType::Error, "Response body: backend down"));
+  struct Case {
+    int status;
+    const char* reason;
+    const char* body;
+  } cases[] = {
+      {500, "Internal Server Error", "backend down"},
+      {302, "Found", "moved"},  // a redirect is no answer
+      {301, "Moved Permanently", ""},
+      {404, "Not Found", "no such endpoint"},
+  };
+  for (const Case& c : cases) {
+    Log::ClearHistory();
+    server_.SetReply(CannedReply{c.status, c.reason, {{"Location", server_.Url("/login")}}, ToBytes(c.body), false});
+    EXPECT_EQ(SendThroughThePin(server_.Certificate().Sha256Hex()), std::nullopt) << c.status;
+    EXPECT_TRUE(testing::Logged(LogType::Error, "Error: " + std::to_string(c.status) + " - HTTP/1.1 " +
+                                                    std::to_string(c.status) + " " + c.reason))
+        << c.status;
+    EXPECT_TRUE(testing::Logged(LogType::Error, std::string("Response body: ") + c.body)) << c.status;
+  }
 }
 
 TEST_F(BackendRequestsTest, TheRepliedRequestWrapperReturnsNothingAfterAFailedEnvelope) {

@@ -121,6 +121,21 @@ TEST_F(EOSLoginTest, EachLoginCallRunsItsOwnChain) {
   EXPECT_EQ(Lines("Connect Login Successful. [Success]"), 2);
 }
 
+TEST_F(EOSLoginTest, TwoChainsOverlappingOnAColdStartEachCountOnce) {
+  Install();
+  EOSLogin* login = engine.CreateObject("EOS")->AddComponent<EOSLogin>();
+  EOSLogin::OnEOSLoginSuccess.Add([this] { ++successes; });
+  login->Login();  // the store panel's, while the start's is about to begin
+  engine.StepFrames(6);
+  // Both account logins came before the first connect answer: no product user was known to either.
+  EXPECT_EQ(stand->calls, (Calls{"PersistentLogin", "PersistentLogin", "ConnectLogin " + kAccount,
+                                 "ConnectLogin " + kAccount, "IngestStat login_count 1 " + kProductUser,
+                                 "QueryOffers", "IngestStat login_count 1 " + kProductUser, "QueryOffers"}));
+  EXPECT_EQ(stand->stats["login_count"], 2);
+  EXPECT_EQ(Lines("Stat ingest result: Success"), 2);
+  EXPECT_EQ(successes, 2);
+}
+
 TEST_F(EOSLoginTest, TheLauncherPasswordIsHandedOnAndNeverShown) {
   LauncherStandIn& services = Install<LauncherStandIn>();
   services.answers.persistentLogin = EosResult::NotFound;

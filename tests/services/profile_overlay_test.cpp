@@ -249,5 +249,35 @@ TEST_F(DeviceChecksTest, TheSessionCheckOnlySkipsWhenAnIdIsMissing) {
   }
 }
 
+TEST_F(DeviceChecksTest, TheServersLastDeviceIsReadAsTextWhateverItsJsonType) {
+  GameObject* services = engine.CreateObject("Services");
+  services->AddComponent<APIKeyFetcher>();
+  ApiManager* api = services->AddComponent<ApiManager>();
+  struct IdCase {
+    const char* member;  // the "last_active_device_id" member, or none
+    std::string local;
+    bool registers;
+  };
+  const IdCase cases[] = {
+      {R"("last_active_device_id":"dev-a")", "dev-a", false},
+      {R"("last_active_device_id":"dev-b")", "dev-a", true},
+      {R"("last_active_device_id":12345)", "12345", false},
+      {R"("last_active_device_id":12345)", "dev-a", true},
+      {R"("last_active_device_id":-7.5)", "-7.5", false},
+      {R"("last_active_device_id":true)", "true", false},
+      {R"("last_active_device_id":" dev-a")", "dev-a", true},
+      {R"("last_active_device_id":null)", "null", true},
+      {R"("uuid":"u")", "dev-a", true},
+  };
+  for (const IdCase& c : cases) {
+    Profile()._DeviceID = c.local;
+    Log::ClearHistory();
+    const std::optional<JsonValue> answer = Json::Parse(Answer(c.member));
+    ASSERT_TRUE(answer.has_value()) << c.member;
+    ASSERT_TRUE(api->CheckAndUpdateDeviceId(*answer).IsCompleted()) << c.member;
+    EXPECT_EQ(Count(kRegistered), c.registers ? 1 : 0) << c.member << " / " << c.local;
+  }
+}
+
 }  // namespace
 }  // namespace tuvari

@@ -58,6 +58,22 @@ class SharingTest : public testing::ServicesTest {
   int shareSuccessCalls = 0;
 };
 
+TEST_F(SharingTest, TheDeviceSheetKeepsOnlyTheLatestSharesAndLetsEarlierPicturesGo) {
+  std::weak_ptr<const PixelImage> first;
+  for (int i = 1; i <= 20; ++i) {
+    auto picture = std::make_shared<PixelImage>();
+    picture->width = i;
+    if (i == 1) first = picture;
+    sheet->Share({"Subject", "share " + std::to_string(i), "", "Image.png", std::move(picture)}, {});
+  }
+  EXPECT_EQ(sheet->shareCount, 20);
+  ASSERT_EQ(sheet->shares.size(), RecordingShareSheet::kKeptShares);
+  EXPECT_EQ(sheet->shares.front().text, "share 13");
+  EXPECT_EQ(sheet->shares.back().text, "share 20");
+  EXPECT_EQ(sheet->shares.back().picture->width, 20);
+  EXPECT_TRUE(first.expired()) << "the first share's picture is not held";
+}
+
 class BottomMenuShareTest : public SharingTest {
  protected:
   BottomMenuShareTest() {

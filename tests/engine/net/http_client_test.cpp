@@ -119,17 +119,38 @@ TEST_F(HttpClientTest, GetSendsItsHeadersAndReadsTheReply) {
   EXPECT_TRUE(received.body.empty());
 }
 
-TEST_F(HttpClientTest, AnErrorStatusKeepsTheStatusLineAndTheBody) {
-  CannedReply reply;
-  reply.status = 500;
-  reply.reason = "Internal Server Error";
-  reply.body = ToBytes("{\"error\":\"boom\"}");
-  server_.SetReply(reply);
-  const HttpResponse response = Run(HttpRequest::Post(server_.Url(), ToBytes("x")));
-  EXPECT_EQ(response.result, HttpResult::ProtocolError);
-  EXPECT_EQ(response.status, 500);
-  EXPECT_EQ(response.error, "HTTP/1.1 500 Internal Server Error");
-  EXPECT_EQ(response.BodyText(), "{\"error\":\"boom\"}");
+TEST_F(HttpClientTest, OnlyA2xxStatusAnswersAndAnyOtherKeepsItsStatusLineAndBody) {
+  struct Case {
+    int status;
+    const char* reason;
+    bool answers;
+  } cases[] = {
+      {200, "OK", true},
+      {201, "Created", true},
+      {204, "No Content", true},
+      {301, "Moved Permanently", false},
+      {302, "Found", false},
+      {304, "Not Modified", false},
+      {404, "Not Found", false},
+      {500, "Internal Server Error", false},
+  };
+  for (const Case& c : cases) {
+    CannedReply reply;
+    reply.status = c.status;
+    reply.reason = c.reason;
+    reply.headers = {{"Location", server_.Url("/elsewhere")}};
+    if (c.status != 204 && c.status != 304) reply.body = ToBytes("{\"error\":\"boom\"}");
+    server_.SetReply(reply);
+    const size_t before = server_.Requests().size();
+    const HttpResponse response = Run(HttpRequest::Post(server_.Url("/api/v1/users"), ToBytes("x")));
+    EXPECT_EQ(response.IsSuccess(), c.answers) << c.status;
+    EXPECT_EQ(response.result, c.answers ? HttpResult::Success : HttpResult::ProtocolError) << c.status;
+    EXPECT_EQ(response.status, c.status);
+    EXPECT_EQ(response.error, c.answers ? "" : "HTTP/1.1 " + std::to_string(c.status) + " " + c.reason);
+    EXPECT_EQ(response.BodyText(), reply.body.empty() ? "" : "{\"error\":\"boom\"}") << c.status;
+    ASSERT_TRUE(server_.WaitForRequests(static_cast<int>(before) + 1));
+    EXPECT_EQ(server_.Requests().size(), before + 1) << c.status << ": a redirect is not followed";
+  }
 }
 
 TEST_F(HttpClientTest, ContinuationsRunOnTheMainThreadInTheFrameThatFinishes) {
