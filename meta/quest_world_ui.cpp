@@ -12,12 +12,6 @@ namespace {
 
 using Quest = GameConstants::QuestMode;
 
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 void Show(const Handle<Text>& text, bool show, const std::string& value) {
   Text* label = text.Get();
   if (!label) return;
@@ -27,10 +21,16 @@ void Show(const Handle<Text>& text, bool show, const std::string& value) {
 
 }  // namespace
 
+std::string QuestWorldUI::ShownName(Enums::Theme world) {
+  std::string out(NameOf(world));
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
 void QuestWorldUI::OnEnable() {
   const GameController* round = GameController::inst.Get();
   const bool classic = round && round->IsClassic();
-  const std::string world = UpperCase(NameOf(Quest::currentWorld)) + "\nLEVEL " +
+  const std::string world = ShownName(Quest::currentWorld) + "\nLEVEL " +
                             std::to_string(static_cast<int>(Quest::currentLevel) + 1);
   const std::string pipes = "PIPES\nX " + std::to_string(Quest::CurrentLevelPipes() + 1);
   Show(WorldDetail, !classic, world);

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "player/enums.h"
 
 namespace tuvari {
 
@@ -12,6 +15,9 @@ class QuestWorldUI : public Component {
  public:
   Handle<Text> WorldDetail;
   Handle<Text> LevelPipes;
+
+  // A world's name as the interface shows it ("STEAMPUNK").
+  static std::string ShownName(Enums::Theme world);
 
  protected:
   void OnEnable() override;

@@ -26,14 +26,19 @@ namespace {
 using namespace UiKit;
 
 constexpr Vector2 kPageAnchor{0.5f, 0};
-constexpr float kPageHeight = 1000;
+// The map scrolls a world's page to (page - 1) / (pages - 1) - 0.1 of its
+// range. The content is the viewport's height plus five pages, so a step of
+// that range is one page and the offset half a page: the current world's page
+// stands whole above the upper half of the page below, as long as the viewport
+// is one and a half pages tall (960 units; 1160 on a 9:16 phone).
+constexpr float kPageHeight = 640;
 constexpr float kPageWidth = 1080;
 constexpr int kPages = Enums::ThemeCount + 1;  // the five worlds and the finale
-constexpr Vector2 kLevelSize{180, 180};
-constexpr Vector2 kTickOffset{0, 130};  // where the bird stands, above the button
-// A winding path up each page, level 1 at the bottom.
+constexpr Vector2 kLevelSize{160, 160};
+constexpr Vector2 kTickOffset{0, 105};  // where the bird stands, above the button
+// A zigzag across each page, level 1 on the left, under the page's title.
 constexpr std::array<Vector2, GameConstants::QuestModeProgressionControl::WorldLevelCount> kLevelSpots = {
-    Vector2{-260, 120}, Vector2{220, 260}, Vector2{-200, 400}, Vector2{260, 540}, Vector2{0, 680}};
+    Vector2{-380, 130}, Vector2{-190, 320}, Vector2{0, 130}, Vector2{190, 320}, Vector2{380, 130}};
 
 Button& LevelButton(Engine& engine, GameObject& page, Enums::Theme world, int level) {
   const std::string name = std::string(NameOf(world)) + "Level" + std::to_string(level);
@@ -46,7 +51,7 @@ Button& LevelButton(Engine& engine, GameObject& page, Enums::Theme world, int le
   state->current = SpriteLibrary::Get("button_on");
   state->buttonImage = object.GetComponent<Image>();
   state->levelButton = &button;
-  Text& label = AddLabel(engine, "LevelText", &object, std::to_string(level), 80, kCentre, {0, 0}, kLevelSize);
+  Text& label = AddLabel(engine, "LevelText", &object, std::to_string(level), 72, kCentre, {0, 0}, kLevelSize);
   label.SetColor(Color::White());
   state->levelText = &label;
   GameObject& tick = Node(engine, "Tick", &object, kCentre, kTickOffset, {70, 70});
@@ -65,8 +70,8 @@ MapController& WorldPage(Engine& engine, GameObject& content, Enums::Theme world
                           {0, kPageHeight * (static_cast<float>(index) + 0.5f)}, {kPageWidth, kPageHeight});
   const std::optional<SceneTheme> theme = SceneTheme::Of(NameOf(world));
   AddImage(page, "", theme ? theme->sky : Color::White());
-  AddLabel(engine, "WorldName", &page, "WORLD " + std::to_string(index + 1) + ": " + std::string(NameOf(world)), 60,
-           {0.5f, 1}, {0, -70}, {900, 90});
+  AddLabel(engine, "WorldName", &page, "WORLD " + std::to_string(index + 1) + ": " + QuestWorldUI::ShownName(world), 56,
+           {0.5f, 1}, {0, -50}, {900, 80});
   auto* map = page.AddComponent<MapController>();
   map->mapTheme = world;
   map->playButton = &play;
@@ -76,14 +81,18 @@ MapController& WorldPage(Engine& engine, GameObject& content, Enums::Theme world
   return *map;
 }
 
-// The page the map scrolls to once the quest has gone round all five worlds.
+// The page the map scrolls to once the quest has gone round all five worlds,
+// reaching up to the top of the content.
 void FinalePage(Engine& engine, GameObject& content) {
-  GameObject& page = Node(engine, "WorldsFinale", &content, kPageAnchor,
-                          {0, kPageHeight * (static_cast<float>(Enums::ThemeCount) + 0.5f)}, {kPageWidth, kPageHeight});
+  GameObject& page = CreateUiObject(engine, "WorldsFinale", &content);
+  auto* rect = page.GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetOffsetMin({0, kPageHeight * static_cast<float>(Enums::ThemeCount)});
+  rect->SetOffsetMax({0, 0});
   AddImage(page, "", Color{0.98f, 0.85f, 0.45f});
-  AddImage(Node(engine, "Trophy", &page, kCentre, {0, 80}, {260, 260}), "trophy");
-  AddLabel(engine, "FinaleText", &page, "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER", 56, kCentre, {0, -180},
-           {960, 200});
+  AddImage(Node(engine, "Trophy", &page, kBottom, {0, 430}, {220, 220}), "trophy");
+  AddLabel(engine, "FinaleText", &page, "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER", 52, kBottom, {0, 160},
+           {960, 180});
 }
 
 GameObject& MapBird(Engine& engine, GameObject& page) {
@@ -104,9 +113,9 @@ ScrollRect& MapScroll(Engine& engine, GameObject& root, GameObject*& content) {
   view.AddComponent<RectMask2D>();
   content = &CreateUiObject(engine, "QuestMapContent", &view);
   auto* contentRect = content->GetComponent<RectTransform>();
-  contentRect->SetAnchors({0, 0}, {1, 0});
+  contentRect->SetAnchors({0, 0}, {1, 1});
   contentRect->SetPivot({0.5f, 0});
-  contentRect->SetSizeDelta({0, kPageHeight * kPages});
+  contentRect->SetSizeDelta({0, kPageHeight * (kPages - 1)});
   contentRect->SetAnchoredPosition({0, 0});
   auto* scroll = view.AddComponent<ScrollRect>();
   scroll->content = contentRect;

@@ -82,16 +82,65 @@ class LineBreaker {
   void FlushWord() {
     if (word_.empty()) return;
     const float spaces = WidthOf(pending_), word = WidthOf(word_);
-    const bool overflows = line_.width + spaces + word > options_.size.x + 1e-3f;
+    const bool overflows = line_.width + spaces + word > Limit();
     if (options_.wrap && !line_.atoms.empty() && overflows) {
       NewLine(spans_[word_.front().span].style);
       pending_.clear();  // the spaces at a soft break vanish
     }
     for (Atom& a : pending_) Append(std::move(a));
-    for (Atom& a : word_) Append(std::move(a));
+    const bool breaks = options_.wrap && options_.breakLongWords && word > Limit();
+    for (Atom& a : word_) {
+      if (breaks)
+        AppendBroken(std::move(a));
+      else
+        Append(std::move(a));
+    }
     pending_.clear();
     word_.clear();
   }
+
+  // Part of a word wider than a line: as much as fits on this line, the rest on the next ones.
+  void AppendBroken(Atom atom) {
+    const TextStyle& style = spans_[atom.span].style;
+    while (line_.width + atom.width > Limit()) {
+      if (atom.text.empty()) {  // a sprite: to the next line, whole
+        if (!line_.atoms.empty()) NewLine(style);
+        break;
+      }
+      const size_t cut = FittingPrefix(atom);
+      if (cut == 0) {
+        if (line_.atoms.empty()) break;
+        NewLine(style);
+        continue;
+      }
+      if (cut >= atom.text.size()) break;
+      Atom head{atom.span, atom.text.substr(0, cut), false, 0};
+      head.width = metrics_.Width(head.text, style);
+      atom.text.erase(0, cut);
+      atom.width = metrics_.Width(atom.text, style);
+      Append(std::move(head));
+      NewLine(style);
+    }
+    Append(std::move(atom));
+  }
+
+  // The longest run of whole characters at the start of the atom that fits the
+  // rest of the line; at least one character on an empty line.
+  size_t FittingPrefix(const Atom& atom) {
+    const std::string& text = atom.text;
+    auto continuation = [&text](size_t i) { return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    size_t best = 0;
+    for (size_t end = 1; end <= text.size(); ++end) {
+      if (continuation(end)) continue;
+      if (line_.width + metrics_.Width(text.substr(0, end), spans_[atom.span].style) > Limit()) break;
+      best = end;
+    }
+    if (best == 0 && line_.atoms.empty())
+      for (best = 1; continuation(best);) ++best;
+    return best;
+  }
+
+  float Limit() const { return options_.size.x + 1e-3f; }
 
   void Append(Atom atom) {
     line_.width += atom.width;

@@ -25,6 +25,7 @@ struct TextLayoutOptions {
   float horizontal = 0;   // 0 left, 0.5 centre, 1 right
   float vertical = 0;     // 0 top, 0.5 middle, 1 bottom
   bool wrap = true;       // break lines at spaces to fit the width
+  bool breakLongWords = false;  // when wrapping, also break a word wider than the line between characters
   float lineSpacing = 1.2f;  // line height as a multiple of the largest size on the line
 };
 
@@ -53,8 +54,9 @@ struct TextLayout {
 inline constexpr float kSpriteRise = 0.85f;
 
 // Lays spans out in lines: hard breaks at line-break spans, soft breaks at
-// spaces when wrapping (a word wider than the line stands alone; the spaces
-// at a soft break vanish), pieces next to each other without a space stick
+// spaces when wrapping (a word wider than the line stands alone, or with
+// breakLongWords starts a line and breaks between characters; the spaces at
+// a soft break vanish), pieces next to each other without a space stick
 // together (so "+<sprite=0>" never splits), each line aligned on its own and
 // the block aligned in the rectangle (overflowing it when too large).
 TextLayout LayOutText(const std::vector<TextSpan>& spans, const TextLayoutOptions& options, TextMetrics& metrics);

@@ -48,6 +48,7 @@ TextLayoutOptions TextOptionsOf(const Text& text, Vector2 size) {
   o.horizontal = HorizontalFraction(text.alignment);
   o.vertical = VerticalFractionFromTop(text.alignment);
   o.wrap = text.wordWrap;
+  o.breakLongWords = text.breakLongWords;
   o.lineSpacing = text.lineSpacing;
   return o;
 }

@@ -25,6 +25,8 @@ class Text final : public Graphic, public ILayoutElement {
   std::string font = "Default";
   Alignment alignment = Alignment::UpperLeft;
   bool wordWrap = true;
+  // With word wrap: a word wider than the rectangle (a link) breaks between characters.
+  bool breakLongWords = false;
   // Line height as a multiple of the font size.
   float lineSpacing = 1.2f;
   // The sprites <sprite=N> shows, by index.

@@ -204,5 +204,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuestCase{Enums::Theme::OG, 1, "OGLevel1", "OG\nLEVEL 1", "PIPES\nX 10"},
                       QuestCase{Enums::Theme::SteamPunk, 5, "SteamPunkLevel5", "STEAMPUNK\nLEVEL 5", "PIPES\nX 40"}));
 
+// The quest map opened from home scrolls to the current world: that page's
+// title and its five levels stand whole in the map's view. After the fifth
+// world it scrolls on to the finale page.
+struct MapCase {
+  Enums::Theme world;
+  int worldsCompleted;
+  bool worldJustFinished;
+  const char* page;
+  const char* title;  // the page's title, or its text for the finale
+  friend std::ostream& operator<<(std::ostream& out, const MapCase& c) { return out << c.page; }
+};
+class QuestMapLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<MapCase> {};
+
+TEST_P(QuestMapLayoutTest, ScrollsTheCurrentWorldWhollyIntoView) {
+  const MapCase& c = GetParam();
+  Start();
+  using Quest = GameConstants::QuestMode;
+  Quest::worldsCompleted = c.worldsCompleted;
+  Quest::currentWorld = c.world;
+  Quest::currentLevel = Quest::WorldLevels::level1;
+  Quest::currentDifficultyLevel = static_cast<Quest::DifficultyLevels>(static_cast<int>(c.world) * 5);
+  GameConstants::worldComplete = c.worldJustFinished;
+  ASSERT_TRUE(Click("QuestMapButton"));
+  engine.StepSeconds(3.5);  // the longest scroll, 1 s after a finished world
+
+  const bool finale = c.page == std::string("WorldsFinale");
+  GameObject& titleObject = Part(c.page, finale ? "FinaleText" : "WorldName");
+  EXPECT_EQ(titleObject.GetComponent<Text>()->GetText(), c.title);
+  const Rect view = ScreenRectOf(Named("QuestMapScroll"));
+  const Rect title = LayOut(titleObject).ink;
+  EXPECT_TRUE(Inside(title, view)) << Describe(title) << " in " << Describe(view);
+  EXPECT_EQ(Listed(LayoutFaults(Named(c.page))), "");
+  if (finale) return;
+  for (int level = 1; level <= 5; ++level) {
+    const std::string button = std::string(NameOf(c.world)) + "Level" + std::to_string(level);
+    EXPECT_TRUE(Inside(ScreenRectOf(Named(button.c_str())), view)) << button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, QuestMapLayoutTest,
+    ::testing::Values(MapCase{Enums::Theme::OG, 0, false, "OGPage", "WORLD 1: OG"},
+                      MapCase{Enums::Theme::Retro, 1, false, "RetroPage", "WORLD 2: RETRO"},
+                      MapCase{Enums::Theme::Forest, 2, false, "ForestPage", "WORLD 3: FOREST"},
+                      MapCase{Enums::Theme::SteamPunk, 3, false, "SteamPunkPage", "WORLD 4: STEAMPUNK"},
+                      MapCase{Enums::Theme::Cactus, 4, false, "CactusPage", "WORLD 5: CACTUS"},
+                      MapCase{Enums::Theme::OG, 5, true, "WorldsFinale",
+                              "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER"}));
+
 }  // namespace
 }  // namespace tuvari::test

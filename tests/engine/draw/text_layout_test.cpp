@@ -72,6 +72,34 @@ TEST_F(TextLayoutTest, AWordWiderThanTheLineStandsAlone) {
   EXPECT_EQ(t.pieces[1].text, "bbbbbbbbbb");
 }
 
+TEST_F(TextLayoutTest, AWordWiderThanTheLineBreaksBetweenCharactersWhenAsked) {
+  struct Case {
+    std::vector<TextSpan> spans;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{Words("aaaaaaaaaa")}, 20, {"aaaa", "aaaa", "aa"}},
+      {{Words("a bbbbbbbbbb c")}, 30, {"a", "bbbbbb", "bbbb c"}},  // on a line of its own first
+      {{Words("ab cd")}, 25, {"ab cd"}},                            // words that fit keep breaking at spaces only
+      {{Words("ab cdefg")}, 20, {"ab", "cdef", "g"}},
+      {{Words("x"), Words("yyyyyy")}, 20, {"xyyy", "yyy"}},         // across spans of one word
+      {{Words("\xC3\xA9\xC3\xA9\xC3\xA9")}, 10, {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},  // whole characters only
+      {{Words("aaaa")}, 3, {"a", "a", "a", "a"}},                   // one character a line when none fits
+  };
+  for (const Case& c : cases) {
+    TextLayoutOptions options = Box(c.width, 100);
+    options.breakLongWords = true;
+    const TextLayout t = Lay(c.spans, options);
+    std::vector<std::string> lines(static_cast<size_t>(t.lineCount));
+    for (const PlacedSpan& piece : t.pieces) lines[static_cast<size_t>(piece.line)] += piece.text;
+    EXPECT_EQ(lines, c.lines) << c.width;
+    if (c.width >= 5) {
+      EXPECT_LE(t.size.x, c.width);
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AnInlineSpriteSticksToTheWordBeforeIt) {
   // "+ <sprite=0>" keeps its space; "x+<sprite=0>" with no space never splits.
   TextLayout t = Lay({Words("+ "), Icon()}, Box(100, 20));
