@@ -91,15 +91,16 @@ void FinalePage(Engine& engine, GameObject& content) {
   rect->SetOffsetMax({0, 0});
   AddImage(page, "", Color{0.98f, 0.85f, 0.45f});
   AddImage(Node(engine, "Trophy", &page, kBottom, {0, 430}, {220, 220}), "trophy");
-  AddLabel(engine, "FinaleText", &page, "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER", 52, kBottom, {0, 160},
+  AddLabel(engine, "FinaleText", &page, "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER", 48, kBottom, {0, 160},
            {960, 180});
 }
 
 GameObject& MapBird(Engine& engine, GameObject& page) {
   GameObject& bird = Node(engine, "MapBird", &page, kPageAnchor, kLevelSpots[0] + kTickOffset, {130, 100});
-  AddImage(bird, "bird");
+  // A picture standing by its level's button: taps go through it to the button.
+  AddImage(bird, "bird").raycastTarget = false;
   GameObject& helmet = Node(engine, "Helmet", &bird, kCentre, {0, 45}, {80, 50});
-  AddImage(helmet, "helmet");
+  AddImage(helmet, "helmet").raycastTarget = false;
   bird.AddComponent<MapBirdHelmetDisplay>()->helmet = &Hidden(helmet);
   return bird;
 }

@@ -21,7 +21,7 @@ class CleanLayoutSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remoteValues = "{}") {
     UseRemoteConfig(remoteValues);
-    Launch(true);
+    Launch();
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }

@@ -137,7 +137,7 @@ std::string LayoutSession::RemoteValues() const {
 bool LayoutSession::Start() {
   StorePlayer();
   UseRemoteConfig(RemoteValues());
-  Launch(true);
+  Launch();
   if (!ReachHome() || !Settle()) return false;
   const Values& v = ValuesOf(fill_);
   ApiManager* api = ApiManager::Instance();
