@@ -77,7 +77,8 @@ Row FillRow(Engine& engine, GameObject& element, const char* icon, const std::st
 
   GameObject& rewardNode = Node(engine, "Reward", &element, kRight, {-280, 0}, {240, 110});
   row.reward = &rewardNode;
-  row.rewardText = &AddLabel(engine, "Amount", &rewardNode, reward, 40, kCentre, {-30, 0}, {180, 100});
+  // Room for a listed task's six-figure reward ("+100000").
+  row.rewardText = &AddLabel(engine, "Amount", &rewardNode, reward, 36, kCentre, {-30, 0}, {180, 100});
   GameObject& sprite = Node(engine, "RewardSprite", &rewardNode, kRight, {-20, 0}, {56, 56});
   row.rewardSprite = &AddImage(sprite, "icon_feather");
   row.rewardSprite->type = Image::Type::Simple;
