@@ -32,8 +32,8 @@ TEST_P(LayoutCheck, EveryScreenFitsAndReadsCleanly) {
     for (TextFill fill : {TextFill::Typical, TextFill::Longest}) {
       const std::string where = screen.name + " at " + size.Name() + " (" + NameOf(fill) + " texts)";
       LayoutSession session(size, fill);
-      if (!session.Start() || !screen.open(session)) {
-        ADD_FAILURE() << where << ": not reached from launch";
+      if (!session.Start() || !screen.open(session) || !session.engine.Find(screen.shows)) {
+        ADD_FAILURE() << where << ": not reached from launch (" << screen.shows << " not shown)";
         continue;
       }
       if (pictures)
