@@ -2,15 +2,15 @@
 
 #include "engine/draw/ui_text_spans.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "foundation/service_root.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/egg_reward_window.h"
 #include "meta/login_streak.h"
-#include "meta/quest_map.h"
 #include "meta/panel.h"
+#include "meta/quest_map.h"
 #include "meta/ui_gameover.h"
-#include "engine/ui/scroll_rect.h"
 #include "player/preference_keys.h"
 #include "player/stats.h"
 #include "services/api_manager.h"
@@ -47,25 +47,60 @@ struct Values {
 };
 
 const Values& ValuesOf(TextFill fill) {
-  static const Values typical{12345, 12, 40, 3, Enums::Rank::Bronze3, 24, 57, 310, 0, 1, 4, 3, "@sam_k",
-                              "JOIN PARTNER CHANNEL", 300, "NEW WORLD", "Cactus is open", "02 April, 2024",
-                              "Fly through the desert and collect the new trophies.", "OOPS!",
-                              "Something went wrong. Please try again.",
-                              "Please join Telegram to login and play the game.", 40, "UQBvW8Z5huBkMJYdnfAEM5JqTNkuWX3diqYENkWsIL0XggGG"};
-  // The largest counts the counters reach (32-bit counters, the feather balance
-  // past its millions), the longest rank and world names, and the longest
-  // names and titles the remote lists and the messenger allow.
-  static const Values longest{888888888.0f, 888888, 888888888, 999, Enums::Rank::Emerald5, 99999, 999999, 999999, 3, 4,
-                              30, 100, "@abcdefghijklmnopqrstuvwxyz_01234",
-                              "FOLLOW OUR PARTNER ON THEIR CHANNEL", 100000, "THE BIG SUMMER UPDATE IS HERE",
-                              "Two new worlds and a new bird", "30 September, 2024",
-                              "Fly through the desert, the forest and the city of gears, collect every trophy and "
-                              "climb to the top of the rank ladder before the season ends. New eggs, new helmets "
-                              "and a new wheel wait for you.",
-                              "CONNECTION PROBLEM",
-                              "We could not reach the server. Check your connection and try again in a minute.",
-                              "The game is paused for an update. Please join our Telegram channel to hear when it is back.",
-                              99999, "UQBvW8Z5huBkMJYdnfAEM5JqTNkuWX3diqYENkWsIL0XggGG"};
+  static const Values typical{.feathers = 12345,
+                              .ratePerMinute = 12,
+                              .gems = 40,
+                              .helmets = 3,
+                              .rank = Enums::Rank::Bronze3,
+                              .bestScore = 24,
+                              .deaths = 57,
+                              .pipes = 310,
+                              .world = 0,
+                              .level = 1,
+                              .loginDays = 4,
+                              .friends = 3,
+                              .friendHandle = "@sam_k",
+                              .taskTitle = "JOIN PARTNER CHANNEL",
+                              .taskReward = 300,
+                              .newsTitle = "NEW WORLD",
+                              .newsSubtitle = "Cactus is open",
+                              .newsDate = "02 April, 2024",
+                              .newsBody = "Fly through the desert and collect the new trophies.",
+                              .popupTitle = "OOPS!",
+                              .popupText = "Something went wrong. Please try again.",
+                              .shutdownText = "Please join Telegram to login and play the game.",
+                              .eggFeathers = 40,
+                              .wallet = "0x52908400098527886E0F7030069857D2E4169EE7"};
+  // The largest counts the counters reach (the feather balance and the gems
+  // past their millions, six-figure statistics and rewards, a hundred friends
+  // for the top referral tier), the longest rank and world names, and the
+  // longest names and texts the messenger, the wallets and the remote lists give.
+  static const Values longest{
+      .feathers = 888888888.0f,
+      .ratePerMinute = 888888,
+      .gems = 888888888,
+      .helmets = 999,
+      .rank = Enums::Rank::Emerald5,
+      .bestScore = 99999,
+      .deaths = 999999,
+      .pipes = 999999,
+      .world = 3,  // SteamPunk
+      .level = 4,
+      .loginDays = 30,
+      .friends = 100,
+      .friendHandle = "@abcdefghijklmnopqrstuvwxyz_01234",  // 32 characters and the "@"
+      .taskTitle = "FOLLOW OUR PARTNER ON THEIR CHANNEL",
+      .taskReward = 100000,
+      .newsTitle = "THE BIG SUMMER UPDATE IS HERE",
+      .newsSubtitle = "Two new worlds and a new bird",
+      .newsDate = "30 September, 2024",
+      .newsBody = "Fly through the desert, the forest and the city of gears, collect every trophy and climb to the top "
+                  "of the rank ladder before the season ends. New eggs, new helmets and a new wheel wait for you.",
+      .popupTitle = "CONNECTION PROBLEM",
+      .popupText = "We could not reach the server. Check your connection and try again in a minute.",
+      .shutdownText = "The game is paused for an update. Please join our Telegram channel to hear when it is back.",
+      .eggFeathers = 99999,
+      .wallet = "UQBvW8Z5huBkMJYdnfAEM5JqTNkuWX3diqYENkWsIL0XggGG"};  // 48 characters
   return fill == TextFill::Typical ? typical : longest;
 }
 
