@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/scene_layout.h"
 #include "tests/scenes/layout_inspection.h"
-#include "tests/scenes/layout_screens.h"
+#include "tests/scenes/layout_session.h"
 
 namespace tuvari::test {
 namespace {
