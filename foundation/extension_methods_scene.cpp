@@ -71,7 +71,8 @@ void SetMaterial(GameObject& object, MaterialRef material) {
 }
 
 void SetAllMaterials(GameObject& object, const MaterialRef& material) {
-  for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>()) renderer->SetSharedMaterial(material);
+  for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>())
+    renderer->SetSharedMaterial(material);
 }
 
 void SetAllLayer(GameObject& object, std::string_view layerName) {

@@ -220,9 +220,10 @@ TEST(UrlTextTest, LettersEscapesAndTheMailLink) {
   SendEmail("help@tuvari.example", "Hi there & more", "Line 1\nLine 2");
   // An address with link syntax in it cannot add fields to the link.
   SendEmail("a?cc=b@c.example", "s", "b");
-  EXPECT_EQ(SystemBrowser::Recorded(),
-            (std::vector<std::string>{"mailto:help@tuvari.example?subject=Hi%20there%20%26%20more&body=Line%201%0ALine%202",
-                                      "mailto:a%3Fcc%3Db@c.example?subject=s&body=b"}));
+  const std::vector<std::string> opened{
+      "mailto:help@tuvari.example?subject=Hi%20there%20%26%20more&body=Line%201%0ALine%202",
+      "mailto:a%3Fcc%3Db@c.example?subject=s&body=b"};
+  EXPECT_EQ(SystemBrowser::Recorded(), opened);
   SystemBrowser::ClearRecorded();
 }
 
