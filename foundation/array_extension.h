@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Operations on arrays (vectors standing in for them).
@@ -28,12 +29,12 @@ void Fill(std::vector<T>& array, const T& value) {
 template <class T>
 void MoveElement(std::vector<T>& array, size_t oldIndex, size_t newIndex) {
   if (oldIndex == newIndex || oldIndex >= array.size() || newIndex >= array.size()) return;
-  auto from = array.begin() + static_cast<std::ptrdiff_t>(oldIndex);
-  auto to = array.begin() + static_cast<std::ptrdiff_t>(newIndex);
+  T moving = std::move(array[oldIndex]);
   if (oldIndex < newIndex)
-    std::rotate(from, from + 1, to + 1);
+    for (size_t i = oldIndex; i < newIndex; ++i) array[i] = std::move(array[i + 1]);
   else
-    std::rotate(to, from, from + 1);
+    for (size_t i = oldIndex; i > newIndex; --i) array[i] = std::move(array[i - 1]);
+  array[newIndex] = std::move(moving);
 }
 
 // A new array without the element at `index`; an index at or past the end gives the array as it is.
