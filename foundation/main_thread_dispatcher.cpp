@@ -49,6 +49,7 @@ void MainThreadDispatcher::Close() {
   }
   if (running) running->TrySetException(DispatcherGone());
   running.reset();
+  runningTask = {};
   for (Pending& p : waiting) p.source->TrySetException(DispatcherGone());
 }
 
@@ -62,8 +63,13 @@ Task<bool> MainThreadDispatcher::Enqueue(Action action) {
   return task;
 }
 
+// The running task is checked here rather than through a callback on it, so an
+// action whose task never completes holds nothing of the dispatcher's.
 void MainThreadDispatcher::Update() {
-  if (isProcessingQueue) return;
+  if (isProcessingQueue) {
+    if (runningTask.IsValid() && !runningTask.IsCompleted()) return;
+    Finish();
+  }
   Pending next;
   {
     std::lock_guard<std::mutex> guard(executionQueueLock);
@@ -76,32 +82,24 @@ void MainThreadDispatcher::Update() {
 
 void MainThreadDispatcher::Run(Pending pending) {
   isProcessingQueue = true;
-  running = pending.source;
-  // A failed action, thrown or faulted, answers false and frees the queue.
-  Handle<MainThreadDispatcher> self(this);
-  auto finish = [self, source = pending.source](bool ok) {
-    source->TrySetResult(ok);
-    if (MainThreadDispatcher* d = self.Get(); d && d->running == source) {
-      d->running.reset();
-      d->isProcessingQueue = false;
-    }
-  };
-  Task<void> task;
+  running = std::move(pending.source);
   try {
-    task = pending.action ? pending.action() : Task<void>::CompletedTask();
+    runningTask = pending.action ? pending.action() : Task<void>::CompletedTask();
   } catch (...) {
-    Log::Exception("Dispatcher action failed: " + DescribeException(std::current_exception()));
-    finish(false);
-    return;
+    runningTask = Task<void>::FromException(std::current_exception());
   }
-  if (!task.IsValid()) {
-    finish(true);
-    return;
-  }
-  task.OnCompleted([task, finish] {
-    if (task.IsFaulted()) Log::Exception("Dispatcher action failed: " + DescribeException(task.Error()));
-    finish(!task.IsFaulted());
-  });
+  if (!runningTask.IsValid() || runningTask.IsCompleted()) Finish();
+}
+
+// A failed action, thrown or faulted, answers false and frees the queue.
+void MainThreadDispatcher::Finish() {
+  const bool ok = !runningTask.IsFaulted();
+  if (!ok) Log::Exception("Dispatcher action failed: " + DescribeException(runningTask.Error()));
+  Source answer = std::move(running);
+  running.reset();
+  runningTask = {};
+  isProcessingQueue = false;
+  if (answer) answer->TrySetResult(ok);
 }
 
 }  // namespace tuvari

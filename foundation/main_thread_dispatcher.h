@@ -43,6 +43,8 @@ class MainThreadDispatcher : public Component {
   };
 
   void Run(Pending pending);
+  // Answers the running action's caller once its task has completed.
+  void Finish();
   // Faults the running and the waiting actions' tasks and refuses later ones.
   void Close();
 
@@ -50,8 +52,10 @@ class MainThreadDispatcher : public Component {
   std::mutex executionQueueLock;  // guards executionQueue and closed
   std::deque<Pending> executionQueue;
   bool closed = false;
-  bool isProcessingQueue = false;  // main thread only
-  Source running;                  // main thread only
+  // Main thread only: the running action's task and its caller's answer.
+  bool isProcessingQueue = false;
+  Task<void> runningTask;
+  Source running;
 };
 
 }  // namespace tuvari
