@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <iterator>
 #include <ranges>
 
@@ -22,6 +23,34 @@ template <std::ranges::sized_range C>
 std::ranges::range_value_t<C> GetRandom(const C* collection) {
   if (!collection) return {};
   return GetRandom(*collection);
+}
+
+namespace detail {
+// Removes the first element equal to `value`.
+template <class C, class V>
+void RemoveValue(C& collection, const V& value) {
+  auto it = std::find(collection.begin(), collection.end(), value);
+  if (it != collection.end()) collection.erase(it);
+}
+}  // namespace detail
+
+// The last element in iteration order, removed by value (the first equal
+// element goes); the default value for an empty collection.
+template <std::ranges::sized_range C>
+std::ranges::range_value_t<C> Pop(C& collection) {
+  if (std::ranges::empty(collection)) return {};
+  std::ranges::range_value_t<C> last = *std::prev(std::ranges::end(collection));
+  detail::RemoveValue(collection, last);
+  return last;
+}
+
+// As GetRandom, with the picked element removed by value.
+template <std::ranges::sized_range C>
+std::ranges::range_value_t<C> PopRandom(C& collection) {
+  if (std::ranges::empty(collection)) return {};
+  std::ranges::range_value_t<C> picked = GetRandom(collection);
+  detail::RemoveValue(collection, picked);
+  return picked;
 }
 
 }  // namespace tuvari::CollectionExtensions

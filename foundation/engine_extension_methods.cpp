@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -34,6 +35,20 @@ void Rebuild(LayoutGroup& group) {
 void RefreshLayoutGroupsImmediateAndRecursive(const LayoutGroup* /*layoutGroup*/, GameObject& root) {
   for (LayoutGroup* group : root.GetComponentsInChildren<LayoutGroup>(true)) Rebuild(*group);
   for (LayoutGroup* group : root.GetComponents<LayoutGroup>()) Rebuild(*group);
+}
+
+GameObject* Instantiate(const ObjectTemplate& objectTemplate) {
+  Engine* engine = Engine::Current();
+  return engine && objectTemplate ? engine->Instantiate(objectTemplate) : nullptr;
+}
+
+GameObject* InstantiateToParent(const ObjectTemplate& objectTemplate, GameObject* parent) {
+  if (!objectTemplate) {
+    Log::Warning("given prefab is null.");
+    return nullptr;
+  }
+  Engine* engine = Engine::Current();
+  return engine ? engine->Instantiate(objectTemplate, parent) : nullptr;
 }
 
 AspectRatios GetAspect(const Camera& camera) { return GetAspect(camera.GetAspect()); }

@@ -5,7 +5,8 @@
 
 #include "engine/platform/culture_info.h"
 #include "engine/platform/number_text.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/platform/system_browser.h"
+#include "engine/platform/url.h"
 
 namespace tuvari::ExtensionMethods {
 
@@ -36,6 +37,20 @@ std::string Compact(double value, const CompactPatterns& patterns) {
 
 bool IsTrimmed(char c) { return c == '"' || c == '\'' || c == ' '; }
 
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool IsBlank(std::optional<std::string_view> text) {
+  if (!text) return true;
+  for (char c : *text)
+    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
 }  // namespace
 
 std::string FormatScore(double value) { return Compact(value, kScore); }
@@ -61,31 +76,58 @@ bool IsNullString(std::optional<std::string_view> text) {
   return true;
 }
 
-Vector2 GetVector2FromPivot(PivotPresets preset) {
-  static constexpr std::array<Vector2, 9> kPivots{{
-      {0, 1}, {0.5f, 1}, {1, 1},
-      {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f},
-      {0, 0}, {0.5f, 0}, {1, 0},
-  }};
-  auto index = static_cast<int32_t>(preset);
-  if (index < 0 || index >= static_cast<int32_t>(kPivots.size())) return {0, 0};
-  return kPivots[static_cast<size_t>(index)];
+std::string SpaceBeforeCapitals(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() * 2);
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && IsUpper(name[i])) out.push_back(' ');
+    out.push_back(name[i]);
+  }
+  return out;
 }
 
-void SetPivot(RectTransform* rect, PivotPresets preset) {
-  Vector2 pivot = GetVector2FromPivot(preset);
-  SetPivot(rect, pivot.x, pivot.y);
+std::string AddSpacesToSentence(std::optional<std::string_view> text, bool preserveAcronyms) {
+  if (IsBlank(text)) return "";
+  const std::string_view t = *text;
+  std::string out;
+  out.reserve(t.size() * 2);
+  out.push_back(t[0]);
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (IsUpper(t[i])) {
+      const bool startsWord = t[i - 1] != ' ' && !IsUpper(t[i - 1]);
+      const bool endsAcronym = preserveAcronyms && IsUpper(t[i - 1]) && i + 1 < t.size() && !IsUpper(t[i + 1]);
+      if (startsWord || endsAcronym) out.push_back(' ');
+    }
+    out.push_back(t[i]);
+  }
+  return out;
 }
 
-void SetPivot(RectTransform* rect, float x, float y) {
-  if (!rect) return;
-  // The pivot is where the object sits: moving it by the pivot's change keeps the rectangle in place.
-  const Vector2 old = rect->GetPivot();
-  const Vector2 size = rect->GetRect().size();
-  Transform& t = rect->GetTransform();
-  const Vector3 shift = t.LocalToWorldMatrix().MultiplyVector({size.x * (x - old.x), size.y * (y - old.y), 0});
-  rect->SetPivot({x, y});
-  t.SetPosition(t.GetPosition() + shift);
+std::string ChangeSpaceToUnderscoreAndLower(std::optional<std::string_view> text, bool /*preserveAcronyms*/) {
+  if (IsBlank(text)) return "";
+  std::string out(*text);
+  for (char& c : out) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool ContainsAlphabet(std::string_view text) {
+  for (char c : text)
+    if ((c >= 'a' && c <= 'z') || IsUpper(c)) return true;
+  return false;
+}
+
+// Spaces go to "+" first and every "+" to "%20"; a literal "+" is "%2B" already.
+std::string MyEscapeURL(std::string_view text) {
+  std::string escaped = Url::Escape(text, true);
+  ReplaceAll(escaped, "+", "%20");
+  return escaped;
+}
+
+void SendEmail(std::string_view email, std::string_view subject, std::string_view body) {
+  // The address is escaped too, so a "?" or "&" in it cannot add fields to the link.
+  std::string address = MyEscapeURL(email);
+  ReplaceAll(address, "%40", "@");
+  SystemBrowser::OpenUrl("mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
 }
 
 }  // namespace tuvari::ExtensionMethods

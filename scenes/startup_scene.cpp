@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/cloud_transition.h"
 #include "foundation/coroutine_runner.h"
@@ -27,10 +28,14 @@
 #include "services/clipboard.h"
 #include "services/eos_login.h"
 #include "services/firebase_manager.h"
+#include "services/messenger_only_objects.h"
 #include "services/telegram_linker.h"
 #include "services/telegram_share.h"
+#include "services/ton_connect_handler.h"
+#include "services/ton_ui_manager.h"
 #include "services/vendor.h"
 #include "services/web_share.h"
+#include "services/webgl_logger.h"
 
 namespace tuvari {
 namespace {
@@ -69,7 +74,7 @@ Context& BuildServiceRoot(Engine& engine) {
   return *context;
 }
 
-void BuildServices(Engine& engine) {
+GameObject& BuildServices(Engine& engine) {
   KeptObject(engine, "Ads")->AddComponent<AdsManager>();
   KeptObject(engine, "Tasks")->AddComponent<CoroutineRunner>();
   GameObject* backend = KeptObject(engine, "Backend");
@@ -81,6 +86,24 @@ void BuildServices(Engine& engine) {
   backend->AddComponent<TelegramLinker>();
   backend->AddComponent<Clipboard>();
   backend->AddComponent<WebShare>();
+  backend->AddComponent<WebGLLogger>();
+  return *backend;
+}
+
+// The messenger host's wallet connection, in the airdrop panel; the hider on
+// the backend object keeps it switched off while no host shows it.
+void BuildMessengerOnlyObjects(Engine& engine, GameObject& backend, UIController& ui) {
+  auto* hider = backend.AddComponent<MessengerOnlyObjects>();
+  GameObject* airdrop = ui._Airdrop.Get();
+  Transform* card = airdrop ? airdrop->GetTransform().Find("Card") : nullptr;
+  if (!card) return;
+  GameObject& tonConnect =
+      AddButton(engine, "TonConnectButton", &card->GetGameObject(), "button_on", "TON WALLET", kTop, {0, -200},
+                {560, 90})
+          .GetGameObject();
+  tonConnect.AddComponent<TonConnectHandler>();
+  tonConnect.AddComponent<TonUIManager>();
+  hider->tgObjects.push_back(&tonConnect);
 }
 
 // The overlay keeps itself across loads and switches itself off when it wakes.
@@ -123,7 +146,7 @@ void BuildStartupScene(Engine& engine) {
   Context& context = BuildServiceRoot(engine);
   PersistentInterface ui = BuildPersistentInterface(engine);
   context._gameModeController = ui.gameModes;
-  BuildServices(engine);
+  BuildMessengerOnlyObjects(engine, BuildServices(engine), *ui.switchboard);
   ui.switchboard->eOSLogin = KeptObject(engine, "EOS")->AddComponent<EOSLogin>();
   context.sceneLoader->cloudTransition = &BuildCloudTransition(engine);
   BuildSplash(engine, ui.uiParent);

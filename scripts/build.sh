@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh [normal|test|asan]
+# Configures and builds one configuration: build.sh [normal|test|asan|tsan]
 #   normal  the player's build (RelWithDebInfo), warnings stay warnings
 #   test    the same build with warnings as errors, for the test run
 #   asan    Debug with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors
+#   tsan    ThreadSanitizer, only the cross-thread tests (ctest --test-dir build-tsan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-normal}"
 jobs="$(nproc)"
+targets=()
 case "$kind" in
   normal) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_WERROR=OFF) ;;
   test) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_WERROR=ON) ;;
   asan) dir=build-asan; extra=(-DCMAKE_BUILD_TYPE=Debug -DTUVARI_SANITIZE=ON -DTUVARI_BENCH=OFF -DTUVARI_WERROR=ON) ;;
+  tsan) dir=build-tsan; targets=(--target tests_threads)
+        extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_TSAN=ON -DTUVARI_BENCH=OFF -DTUVARI_WERROR=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 generator=()
@@ -20,4 +24,4 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$dir" "${extra[@]}" >/dev/null
 fi
-cmake --build "$dir" -j "$jobs"
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

@@ -20,6 +20,7 @@ WebGLLogger::WebGLLogger()
     : BotToken(Settings::Current().remoteLogBotToken), ChatId(Settings::Current().remoteLogChatId) {}
 
 void WebGLLogger::Awake() {
+  SetInstance();
   // The listener runs on the writing thread and may outlive nothing: it is removed in OnDestroy.
   listenerId_ = Log::AddListener(
       [this](const LogMessage& line) { HandleLog(line.message, line.stackTrace, line.type); });

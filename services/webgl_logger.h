@@ -2,16 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/platform/log.h"
+#include "foundation/singleton_component.h"
 
 namespace tuvari {
 
 // The remote log sink: posts log lines to a messenger bot. The endpoint, the
 // bot token and the chat are settings; the token is never written to the log.
 // On this build the log hook forwards nothing, so no line leaves the device.
-class WebGLLogger : public Component {
+// A scene singleton of the start-up scene.
+class WebGLLogger : public SingletonComponent<WebGLLogger> {
  public:
   std::string BotToken;  // "remote_log_bot_token"
   std::string ChatId;    // "remote_log_chat_id"
@@ -27,6 +28,7 @@ class WebGLLogger : public Component {
   Routine SendLogToTelegramBot(std::string log);
 
  protected:
+  // Registers first, then subscribes to the log.
   void Awake() override;
   void OnDestroy() override;
 

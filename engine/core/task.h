@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -15,9 +16,11 @@ class Task;
 
 namespace detail {
 
-// Completion state shared by a task, its producer and its awaiters.
+// Completion state shared by a task, its producer and its awaiters. The
+// result and the error are written before `done` is set, so another thread may
+// poll IsCompleted and then read them; everything else is main-thread only.
 struct TaskStateBase : std::enable_shared_from_this<TaskStateBase> {
-  bool done = false;
+  std::atomic<bool> done = false;
   bool forgotten = false;  // fire and forget: a failure is logged on completion
   std::exception_ptr error;
   std::vector<std::coroutine_handle<>> continuations;

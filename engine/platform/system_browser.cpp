@@ -75,8 +75,8 @@ SystemBrowser::Mode SystemBrowser::GetMode() { return State().mode; }
 
 bool SystemBrowser::OpenUrl(std::string_view url) {
   // Links may carry referral codes: they are never written to the log.
-  if (!Url::IsWebLink(url)) {
-    Log::Warning("Refused to open a link that is not http or https.");
+  if (!Url::IsWebLink(url) && !Url::IsMailLink(url)) {
+    Log::Warning("Refused to open a link that is not http, https or mailto.");
     return false;
   }
   if (State().mode == Mode::Record) {

@@ -13,8 +13,8 @@ class SystemBrowser {
 
   static void SetMode(Mode mode);
   static Mode GetMode();
-  // Only http and https links are opened (see Url::IsWebLink); others give
-  // false. Launching runs xdg-open with the link as its one argument, never
+  // Only http, https and mailto links are opened (see Url::IsWebLink and
+  // Url::IsMailLink); others give false. Launching runs xdg-open with the link as its one argument, never
   // through a shell; false when no launcher is found or it cannot start.
   static bool OpenUrl(std::string_view url);
   // Links accepted in Record mode, oldest first.

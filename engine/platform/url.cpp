@@ -19,6 +19,14 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
+bool HasBlankOrControl(std::string_view url) {
+  for (char c : url) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string Url::Escape(std::string_view text, bool spaceAsPlus) {
@@ -67,11 +75,12 @@ bool Url::IsWebLink(std::string_view url) {
     return false;
   }
   if (url.size() == schemeLength || url[schemeLength] == '/') return false;
-  for (char c : url) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7F) return false;
-  }
-  return true;
+  return !HasBlankOrControl(url);
+}
+
+bool Url::IsMailLink(std::string_view url) {
+  constexpr std::string_view kScheme = "mailto:";
+  return StartsWithIgnoringCase(url, kScheme) && url.size() > kScheme.size() && !HasBlankOrControl(url);
 }
 
 }  // namespace tuvari

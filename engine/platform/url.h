@@ -16,6 +16,9 @@ class Url {
   // True for "http://" or "https://" (any letter case) followed by a host and
   // free of blanks and control characters.
   static bool IsWebLink(std::string_view url);
+  // True for "mailto:" (any letter case) followed by something, free of blanks
+  // and control characters.
+  static bool IsMailLink(std::string_view url);
 };
 
 }  // namespace tuvari

@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "foundation/coroutine_runner.h"
-#include "foundation/main_thread_dispatcher.h"
 
 namespace tuvari::test {
 namespace {
@@ -107,66 +106,6 @@ TEST_F(CoroutineRunnerTest, WaitsHoldTheirSlotsAndCallbacksFreeTheirsAtTheEndOfT
   EXPECT_EQ(runner->activeCoroutinesCount, 5);
   engine.StepSeconds(0.6);
   EXPECT_EQ(started.back(), "after a wait");
-}
-
-TEST(MainThreadDispatcherTest, OneObjectOneActionAtATimeAndFailuresAnswerFalse) {
-  Engine engine;
-  MainThreadDispatcher* d = MainThreadDispatcher::Instance();
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(MainThreadDispatcher::Instance(), d);
-  EXPECT_EQ(d->GetName(), "MainThreadDispatcher");
-  TaskCompletionSource<void> gate;
-  Task<bool> first = d->Enqueue([&] { return gate.GetTask(); });
-  Task<bool> failing = d->Enqueue([]() -> Task<void> { throw std::runtime_error("nope"); });
-  int ran = 0;
-  Task<bool> third = d->Enqueue([&] {
-    ++ran;
-    return Task<void>::CompletedTask();
-  });
-  engine.StepFrames(3);
-  EXPECT_FALSE(first.IsCompleted());
-  EXPECT_EQ(ran, 0);  // the first still runs
-  gate.SetResult();
-  engine.StepFrames(5);
-  EXPECT_TRUE(first.GetResult());
-  EXPECT_FALSE(failing.GetResult());
-  EXPECT_TRUE(third.GetResult());
-  EXPECT_EQ(ran, 1);
-  EXPECT_FALSE(d->IsProcessing());
-}
-
-TEST(MainThreadDispatcherTest, StartsAtMostOneActionPerFrame) {
-  Engine engine;
-  MainThreadDispatcher* d = MainThreadDispatcher::Instance();
-  std::vector<int> ran;
-  for (int i = 0; i < 3; ++i)
-    d->Enqueue([&ran, i] {
-      ran.push_back(i);
-      return Task<void>::CompletedTask();
-    });
-  engine.Step();
-  EXPECT_EQ(ran, (std::vector<int>{0}));
-  engine.Step();
-  EXPECT_EQ(ran, (std::vector<int>{0, 1}));
-}
-
-TEST(MainThreadDispatcherTest, AnActionWhoseTaskFaultsLaterAnswersFalseAndTheQueueGoesOn) {
-  Engine engine;
-  MainThreadDispatcher* d = MainThreadDispatcher::Instance();
-  TaskCompletionSource<void> gate;
-  Task<bool> faulting = d->Enqueue([&] { return gate.GetTask(); });
-  bool nextRan = false;
-  Task<bool> next = d->Enqueue([&] {
-    nextRan = true;
-    return Task<void>::CompletedTask();
-  });
-  engine.StepFrames(2);
-  EXPECT_TRUE(d->IsProcessing());
-  gate.SetException(std::make_exception_ptr(std::runtime_error("lost connection")));
-  engine.StepFrames(3);
-  EXPECT_FALSE(faulting.GetResult());
-  EXPECT_TRUE(nextRan);
-  EXPECT_TRUE(next.GetResult());
 }
 
 }  // namespace

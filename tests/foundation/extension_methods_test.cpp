@@ -4,13 +4,20 @@
 #include <limits>
 
 #include "engine/platform/culture_info.h"
+#include "engine/platform/system_browser.h"
 #include "foundation/enum_extensions.h"
 #include "foundation/extension_methods.h"
 
 namespace tuvari {
 namespace test {
 enum class Fruit { Apple = 0, Pear = 1, Plum = 2, Fig = 3 };
+enum class Access { None = 0, Read = 1, Write = 2, ReadWrite = 3, Run = 4 };
 }  // namespace test
+template <>
+struct EnumMembers<test::Access> {
+  static constexpr std::array values{test::Access::Run, test::Access::ReadWrite, test::Access::None,
+                                     test::Access::Write, test::Access::Read};
+};
 template <>
 struct EnumMembers<test::Fruit> {
   // Out of order and with a duplicate: the operations sort and fold them.
@@ -133,6 +140,91 @@ TEST(EnumExtensionsTest, IgnoredSourceAndEmptyListRaise) {
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "Enum is empty");
   }
+}
+
+// Every member whose bits are all in the value, the zero member always, in ascending order.
+TEST(EnumExtensionsTest, GetFlagsListsTheMembersWhoseBitsAreAllSet) {
+  using enum Access;
+  struct Case {
+    int value;
+    std::vector<Access> flags;
+  };
+  const Case cases[] = {
+      {0, {None}},
+      {1, {None, Read}},
+      {2, {None, Write}},
+      {3, {None, Read, Write, ReadWrite}},
+      {5, {None, Read, Run}},
+      {6, {None, Write, Run}},
+      {7, {None, Read, Write, ReadWrite, Run}},
+      {8, {None}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EnumExtensions::GetFlags(static_cast<Access>(c.value)), c.flags) << c.value;
+}
+
+TEST(SpacedTextTest, MemberNamesAndSentences) {
+  EXPECT_EQ(ToSpacedString(PivotPresets::BottomLeft), "Bottom Left");
+  EXPECT_EQ(ToSpacedString(PivotPresets::MiddleCenter), "Middle Center");
+  EXPECT_EQ(SpaceBeforeCapitals("ABc"), "A Bc");
+  struct Case {
+    std::optional<std::string_view> text;
+    const char* keepingAcronyms;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {std::nullopt, "", ""},
+      {"", "", ""},
+      {" \t\n", "", ""},
+      {"helloWorld", "hello World", "hello World"},
+      {"Hello World", "Hello World", "Hello World"},
+      {"MyHTMLPage", "My HTML Page", "My HTMLPage"},
+      {"PDFFile", "PDF File", "PDFFile"},
+      {"ABC", "ABC", "ABC"},
+      {"x1Y", "x1 Y", "x1 Y"},
+      {"AB CdE", "A B Cd E", "AB Cd E"},
+      {" lead", " lead", " lead"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown(c.text.value_or("<absent>"));
+    EXPECT_EQ(AddSpacesToSentence(c.text, true), c.keepingAcronyms) << shown;
+    EXPECT_EQ(AddSpacesToSentence(c.text, false), c.plain) << shown;
+  }
+}
+
+TEST(SpacedTextTest, UnderscoresAndLowerCase) {
+  struct Case {
+    std::optional<std::string_view> text;
+    const char* result;
+  };
+  const Case cases[] = {
+      {std::nullopt, ""}, {"", ""}, {"   ", ""}, {"Hello Big World", "hello_big_world"}, {" A b ", "_a_b_"},
+      {"MIXED Case9", "mixed_case9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, true), c.result);
+    EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, false), c.result);
+  }
+}
+
+TEST(UrlTextTest, LettersEscapesAndTheMailLink) {
+  for (const char* text : {"a", "12a", "_Z_", "x y"}) EXPECT_TRUE(ContainsAlphabet(text)) << text;
+  for (const char* text : {"", "123", "-_.", "\xC3\xA9\xC3\xBC"}) EXPECT_FALSE(ContainsAlphabet(text)) << text;
+
+  EXPECT_EQ(MyEscapeURL("a b"), "a%20b");
+  EXPECT_EQ(MyEscapeURL("a+b c"), "a%2Bb%20c");
+  EXPECT_EQ(MyEscapeURL("x&y=z?#"), "x%26y%3Dz%3F%23");
+  EXPECT_EQ(MyEscapeURL("\xC3\xA9"), "%C3%A9");
+  EXPECT_EQ(MyEscapeURL("Line 1\nLine 2"), "Line%201%0ALine%202");
+
+  SystemBrowser::ClearRecorded();
+  SendEmail("help@tuvari.example", "Hi there & more", "Line 1\nLine 2");
+  // An address with link syntax in it cannot add fields to the link.
+  SendEmail("a?cc=b@c.example", "s", "b");
+  const std::vector<std::string> opened{
+      "mailto:help@tuvari.example?subject=Hi%20there%20%26%20more&body=Line%201%0ALine%202",
+      "mailto:a%3Fcc%3Db@c.example?subject=s&body=b"};
+  EXPECT_EQ(SystemBrowser::Recorded(), opened);
+  SystemBrowser::ClearRecorded();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/earn_page.h"
+#include "services/messenger_only_objects.h"
+#include "services/ton_connect_handler.h"
+#include "services/ton_ui_manager.h"
 #include "tests/meta/stored_profile.h"
 #include "tests/scenes/session_fixture.h"
 
@@ -115,6 +118,25 @@ TEST_F(AirdropSessionTest, TheSheetSlidesAwayOnceAndOpensWholeAgain) {
   EXPECT_TRUE(TabBarShown());
   ASSERT_TRUE(Click("WalletButton"));
   ExpectResetPanel("opened again");
+}
+
+// The messenger host's wallet connection sits in the panel, and without a host it stays off.
+TEST_F(AirdropSessionTest, TheMessengerOnlyWalletConnectionStaysHidden) {
+  ExpectResetPanel("first opening");
+  GameObject* tonConnect = engine.FindIncludingInactive("TonConnectButton");
+  ASSERT_NE(tonConnect, nullptr);
+  EXPECT_TRUE(tonConnect->GetTransform().IsChildOf(Ui()._Airdrop->GetTransform()));
+  EXPECT_NE(tonConnect->GetComponent<TonConnectHandler>(), nullptr);
+  EXPECT_NE(tonConnect->GetComponent<TonUIManager>(), nullptr);
+  engine.Step();
+  EXPECT_FALSE(tonConnect->ActiveSelf()) << "switched off by the hider, not only by its panel";
+  EXPECT_TRUE(Shown(Ui()._Airdrop));
+
+  const std::vector<MessengerOnlyObjects*> hiders = engine.FindObjectsOfType<MessengerOnlyObjects>(true);
+  ASSERT_EQ(hiders.size(), 1u);
+  EXPECT_EQ(hiders[0]->GetGameObject().GetName(), "Backend");
+  ASSERT_EQ(hiders[0]->tgObjects.size(), 1u);
+  EXPECT_EQ(hiders[0]->tgObjects[0].Get(), tonConnect);
 }
 
 }  // namespace

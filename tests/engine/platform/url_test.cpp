@@ -42,6 +42,16 @@ TEST(UrlTest, WebLinksOnly) {
   }
 }
 
+TEST(UrlTest, MailLinks) {
+  for (const char* link : {"mailto:a@b.c", "MAILTO:a@b.c?subject=Hi%20there&body=x"}) {
+    EXPECT_TRUE(Url::IsMailLink(link)) << link;
+  }
+  for (const char* link : {"", "mailto:", "mailto:a b@c.d", "mailto:a@b.c\nBcc:x@y.z", " mailto:a@b.c", "mail:a@b.c",
+                           "https://a.b"}) {
+    EXPECT_FALSE(Url::IsMailLink(link)) << link;
+  }
+}
+
 class SystemBrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,7 +76,10 @@ TEST_F(SystemBrowserTest, RecordsLinksByDefault) {
   EXPECT_TRUE(SystemBrowser::OpenUrl("https://store.example/game"));
   EXPECT_FALSE(SystemBrowser::OpenUrl("file:///etc/passwd"));
   EXPECT_FALSE(SystemBrowser::OpenUrl("https://x y"));
-  EXPECT_EQ(SystemBrowser::Recorded(), std::vector<std::string>{"https://store.example/game"});
+  EXPECT_TRUE(SystemBrowser::OpenUrl("mailto:help@store.example?subject=Hi"));
+  EXPECT_FALSE(SystemBrowser::OpenUrl("mailto:help@store.example?subject=Hi there"));
+  EXPECT_EQ(SystemBrowser::Recorded(),
+            (std::vector<std::string>{"https://store.example/game", "mailto:help@store.example?subject=Hi"}));
 }
 
 // The link reaches the launcher as one argument, untouched by any shell.
