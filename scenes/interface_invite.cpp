@@ -5,7 +5,9 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/invite_controller.h"
 #include "meta/invite_obj_setup.h"
@@ -53,7 +55,7 @@ void TierRow(Engine& engine, GameObject& list, InviteController& invite, int tie
 
 void Tiers(Engine& engine, GameObject& page, InviteController& invite) {
   const float height = InviteController::kTierCount * (kTierRowHeight + kTierSpacing) - kTierSpacing;
-  GameObject& list = Node(engine, "InviteTiers", &page, kTop, {0, -800 - height / 2}, {900, height});
+  GameObject& list = Node(engine, "InviteTiers", &page, kTop, {0, -835 - height / 2}, {900, height});
   auto* layout = list.AddComponent<VerticalLayoutGroup>();
   layout->spacing = kTierSpacing;
   layout->childForceExpandHeight = false;
@@ -64,17 +66,19 @@ void Tiers(Engine& engine, GameObject& page, InviteController& invite) {
 
 GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& invite, InviteObjSetup& setup) {
   GameObject& page = Hidden(Fill(engine, "InvitePage", &screen));
-  AddLabel(engine, "Title", &page, "INVITE FRIENDS", 72, kTop, {0, -300}, {900, 120});
+  AddLabel(engine, "Title", &page, "INVITE FRIENDS", 72, kTop, {0, -290}, {900, 110});
   invite._BonusText = &AddLabel(engine, "InviteBonusText", &page, "INVITE FRIENDS TO\nGAIN BONUSES", 44, kTop,
-                                {0, -420}, {900, 110});
-  invite._ReferralLink = &AddLabel(engine, "ReferralLinkText", &page, "", 32, kTop, {0, -505}, {900, 50});
-  invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -590}, {280, 100});
-  invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -590}, {280, 100});
-  invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -590}, {280, 100});
-  invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -660}, {280, 40}).GetGameObject());
+                                {0, -405}, {900, 110});
+  // Two lines: a messenger link with the longest start code breaks between its characters.
+  invite._ReferralLink = &AddLabel(engine, "ReferralLinkText", &page, "", 30, kTop, {0, -515}, {960, 90});
+  invite._ReferralLink->breakLongWords = true;
+  invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -620}, {280, 100});
+  invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -620}, {280, 100});
+  invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -620}, {280, 100});
+  invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -695}, {280, 40}).GetGameObject());
   invite._Cols = {kActiveTier, kActiveReferral};
   Handle<InviteObjSetup> owner(&setup);
-  ActionButton(engine, page, "FriendsButton", "MY FRIENDS", {0, -735}, {440, 90}, [owner] {
+  ActionButton(engine, page, "FriendsButton", "MY FRIENDS", {0, -770}, {440, 90}, [owner] {
     if (owner) owner->ShowReferrals(true);
   });
   Tiers(engine, page, invite);
@@ -89,7 +93,9 @@ ObjectTemplate ReferralRow() {
             AddImage(row, "panel");
             auto* panel = row.AddComponent<ReferralPanel>();
             panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
-            panel->_Name = &AddLabel(engine, "Name", &row, "", 44, {0, 0.5f}, {400, 0}, {520, 80}, Alignment::MiddleLeft);
+            // A messenger handle of up to 33 characters, in two lines when it must.
+            panel->_Name = &AddLabel(engine, "Name", &row, "", 34, {0, 0.5f}, {450, 0}, {620, 90}, Alignment::MiddleLeft);
+            panel->_Name->breakLongWords = true;
             GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
             AddImage(clock, "icon_energy");
             panel->_Clock = &clock;
@@ -99,19 +105,36 @@ ObjectTemplate ReferralRow() {
           }};
 }
 
-GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
-  GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
-  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -330}, {900, 120});
-  auto* list = page.AddComponent<ReferralsUI>();
-  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -450}, {900, 90});
-  GameObject& content = Node(engine, "ReferralList", &page, kTop, {0, -540}, {900, 1000});
-  content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+// The friends' rows, scrolled in the room between the counter and the back button.
+GameObject& FriendsScroll(Engine& engine, GameObject& page) {
+  GameObject& scroll = Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840});
+  GameObject& viewport = Fill(engine, "Viewport", &scroll);
+  viewport.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, "ReferralList", &viewport);
+  auto* rect = content.GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, 0});
   auto* layout = content.AddComponent<VerticalLayoutGroup>();
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   layout->childForceExpandWidth = false;
   layout->childAlignment = Alignment::UpperCenter;
-  list->_Content = &content;
+  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroller = scroll.AddComponent<ScrollRect>();
+  scroller->content = rect;
+  scroller->viewport = viewport.GetComponent<RectTransform>();
+  scroller->horizontal = false;
+  scroller->movementType = ScrollRect::MovementType::Clamped;
+  return content;
+}
+
+GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
+  GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
+  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -300}, {900, 110});
+  auto* list = page.AddComponent<ReferralsUI>();
+  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -425}, {900, 90});
+  list->_Content = &FriendsScroll(engine, page);
   list->_Panel = ReferralRow();
   Handle<InviteObjSetup> owner(&setup);
   ActionButton(engine, page, "FriendsCloseButton", "BACK", {0, -1500}, {360, 120}, [owner] {

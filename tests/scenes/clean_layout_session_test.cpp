@@ -8,6 +8,7 @@
 #include "meta/login_streak.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
+#include "services/api_manager.h"
 #include "player/stats.h"
 #include "tests/scenes/screen_geometry.h"
 #include "tests/scenes/session_fixture.h"
@@ -43,6 +44,15 @@ class CleanLayoutSessionTest : public SessionTest {
     UnlockEarnTab();
     Profile()._EarnTut = true;
     ASSERT_TRUE(Click("EarnTab"));
+  }
+  // The server's user record arriving with the referral link and this many friends.
+  void ReceiveUser(const std::string& link, int friends, const std::string& handle = "@friend") {
+    ApiManager* api = ApiManager::Instance();
+    ApiManager::User user;
+    user.referral_link = link;
+    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), handle});
+    api->userData = user;
+    api->gotUserData.Raise();
   }
   void SetLoginStreak(int days) {
     auto stat = std::make_shared<LoginStreakStat>();
@@ -252,6 +262,62 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{Enums::Theme::Cactus, 4, false, "CactusPage", "WORLD 5: CACTUS"},
                       MapCase{Enums::Theme::OG, 5, true, "WorldsFinale",
                               "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER"}));
+
+// The invitation page with the referral link as the server sends it: a typical
+// one with underscores, and the longest a messenger start link has (a 64-character
+// code), with no tier and with every tier reached.
+struct InviteCase {
+  const char* link;
+  int friends;
+  int lines;
+  friend std::ostream& operator<<(std::ostream& out, const InviteCase& c) { return out << c.friends << " friends"; }
+};
+class InvitePageLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<InviteCase> {};
+
+TEST_P(InvitePageLayoutTest, TheLinkAndTheTiersReadCleanly) {
+  const InviteCase& c = GetParam();
+  Start();
+  Profile()._InviteTut = true;
+  ReceiveUser(c.link, c.friends);
+  ASSERT_TRUE(Click("InviteTab"));
+  engine.Step();  // the tier list lays its rows out
+  const LaidOutText link = LayOut(Named("ReferralLinkText"));
+  EXPECT_EQ(link.Lines(), c.lines);
+  EXPECT_EQ(Listed(LayoutFaults(Named("InvitePage"))), "");
+  for (const char* button : {"InviteShareButton", "InviteCopyButton"})
+    EXPECT_EQ(SharedArea(link.ink, ScreenRectOf(Named(button))), 0) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, InvitePageLayoutTest,
+    ::testing::Values(InviteCase{"https://t.me/tuvari_bird_bot?start=ref_1234567", 0, 1},
+                      InviteCase{"https://t.me/TuvariBirdBot/app?startapp="
+                                 "Qm9yZWRfQmlyZF9SZWZlcnJhbF9Db2RlXzEyMzQ1Njc4OTBfYWJjZGVmZ2hpams",
+                                 120, 2}));
+
+// The friends list with more friends than fit and the longest handles (33
+// characters): each row reads cleanly and the rows scroll in a view clear of
+// the counter and the back button.
+TEST_F(CleanLayoutSessionTest, TheFriendsListScrollsLongHandlesClearOfItsButtons) {
+  Start();
+  Profile()._InviteTut = true;
+  ReceiveUser("https://t.me/TuvariBirdBot?start=r1", 40, "@" + std::string(32, 'W'));
+  ASSERT_TRUE(Click("InviteTab"));
+  ASSERT_TRUE(Click("FriendsButton"));
+  engine.Step();
+  EXPECT_EQ(Named("ReferralCounter").GetComponent<Text>()->GetText(), "40");
+  const Rect view = ScreenRectOf(Named("ReferralScroll"));
+  EXPECT_EQ(SharedArea(view, ScreenRectOf(Named("FriendsCloseButton"))), 0);
+  EXPECT_EQ(SharedArea(view, LayOut(Named("ReferralCounter")).ink), 0);
+  EXPECT_GT(ScreenRectOf(Named("ReferralList")).height, view.height) << "the list scrolls";
+  int rows = 0;
+  for (const auto& row : Named("ReferralList").Children()) {
+    ++rows;
+    EXPECT_EQ(Listed(LayoutFaults(*row)), "") << "row " << rows;
+    EXPECT_EQ(LayOut(*row->GetTransform().Find("Name")->GetGameObject().GetComponent<Text>()).Lines(), 2);
+  }
+  EXPECT_EQ(rows, 40);
+}
 
 }  // namespace
 }  // namespace tuvari::test
