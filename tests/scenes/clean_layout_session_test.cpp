@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/sprite_pictures.h"
 #include "engine/ui/image.h"
 #include "meta/login_streak.h"
+#include "meta/offline_earnings.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
 #include "services/api_manager.h"
@@ -317,6 +319,42 @@ TEST_F(CleanLayoutSessionTest, TheFriendsListScrollsLongHandlesClearOfItsButtons
     EXPECT_EQ(LayOut(*row->GetTransform().Find("Name")->GetGameObject().GetComponent<Text>()).Lines(), 2);
   }
   EXPECT_EQ(rows, 40);
+}
+
+// The offline-earnings popup (nothing in the game opens it; shown over home as
+// it expects) offering each of its three packs: the pack button's label
+// "<gem> 300 = 4K<feather>" keeps a visible gap between the amount and the
+// feather, and the popup reads cleanly.
+TEST_F(CleanLayoutSessionTest, TheOfflinePackLabelKeepsItsFeatherClearOfTheAmount) {
+  Start();
+  GameObject& popup = *Ui()._OfflineEarnings;
+  popup.SetActive(true);
+  auto* offline = popup.GetComponent<OfflineEarnings>();
+  for (int pack = 0; pack < 3; ++pack) {
+    SCOPED_TRACE(pack);
+    offline->ii = pack;
+    Profile()._OfflineEarningsRV = true;
+    popup.SetActive(false);
+    popup.SetActive(true);
+    engine.Step();
+    ASSERT_TRUE(ObjectShown("OfflinePackButton"));
+    Text& label = *Named("OfflinePackButton").GetComponentInChildren<Text>();
+    const LaidOutText laid = LayOut(label);
+    ASSERT_GE(laid.layout.pieces.size(), 2u);
+    const PlacedSpan& feather = laid.layout.pieces.back();
+    const PlacedSpan& amount = laid.layout.pieces[laid.layout.pieces.size() - 2];
+    ASSERT_EQ(feather.kind, TextSpan::Kind::Sprite);
+    const Rect box = laid.Sprite(1);
+    const PixelImage& picture = SpritePicture(feather.sprite);
+    int firstInk = picture.width;
+    for (int x = 0; x < picture.width && firstInk == picture.width; ++x)
+      for (int y = 0; y < picture.height; ++y)
+        if (picture.At(x, y).a > 0.1f) firstInk = x;
+    const float featherLeft = box.xMin() + box.width * static_cast<float>(firstInk) / static_cast<float>(picture.width);
+    const float amountRight = laid.Place(amount.origin.x + amount.width, 0, 0, 0).xMin();
+    EXPECT_GE(featherLeft - amountRight, 0.15f * label.fontSize * laid.scale) << label.GetText();
+    EXPECT_EQ(Listed(LayoutFaults(popup)), "");
+  }
 }
 
 }  // namespace
