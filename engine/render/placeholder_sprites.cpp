@@ -66,6 +66,7 @@ const std::vector<Def>& Defs() {
       {"gravestone", "rounded", 120, 160, kGrey},
       {"flash", "flash", 200, 200, kWhite},
       {"rekt", "round", 120, 120, kRed, {0.5f, 0.5f}, "X"},
+      {"badge_ready", "round", 120, 120, kGold, {0.5f, 0.5f}, "!"},
       // Pipes: the halves reach away from the opening (pivot at the opening edge).
       {"pipe_top", "pipe", 300, 2400, kGreen, kBottomPivot},
       {"pipe_bottom", "pipe", 300, 2400, kGreen, kTopPivot},

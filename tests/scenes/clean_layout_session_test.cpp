@@ -357,5 +357,29 @@ TEST_F(CleanLayoutSessionTest, TheOfflinePackLabelKeepsItsFeatherClearOfTheAmoun
   }
 }
 
+// The login-streak panel at a streak of 10 with no egg claimed: the ready egg
+// wears a badge that reads as "ready", not as a fault or as the claimed tick,
+// and the panel reads cleanly.
+TEST_F(CleanLayoutSessionTest, TheReadyEggsBadgeIsNoRedCross) {
+  Start();
+  SetLoginStreak(10);
+  OpenEarnPage();
+  ASSERT_TRUE(Click("LoginStreakButton"));
+  engine.Step();
+  ASSERT_EQ(Named("StreakDays0").GetComponent<Text>()->GetText(), "READY!");
+  GameObject& badge = Named("StreakBadge0");
+  ASSERT_TRUE(badge.ActiveInHierarchy());
+  EXPECT_FALSE(Named("StreakBadge1").ActiveInHierarchy());
+  const SpriteRef& sprite = badge.GetComponent<Image>()->GetSprite();
+  const SpriteRef& tick = Named("StreakCheck0").GetComponent<Image>()->GetSprite();
+  EXPECT_NE(sprite->name, "rekt");
+  EXPECT_NE(sprite->name, tick->name);
+  EXPECT_NE(sprite->label, "X");
+  const bool red = sprite->tint.r > 0.7f && sprite->tint.g < 0.4f;
+  EXPECT_FALSE(red) << "a red badge reads as an error";
+  EXPECT_EQ(SharedArea(ScreenRectOf(badge), LayOut(Named("StreakDays0")).ink), 0);
+  EXPECT_EQ(Listed(LayoutFaults(Named("LoginStreak"))), "");
+}
+
 }  // namespace
 }  // namespace tuvari::test
