@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,6 +380,39 @@ TEST_F(CleanLayoutSessionTest, TheReadyEggsBadgeIsNoRedCross) {
   EXPECT_FALSE(red) << "a red badge reads as an error";
   EXPECT_EQ(SharedArea(ScreenRectOf(badge), LayOut(Named("StreakDays0")).ink), 0);
   EXPECT_EQ(Listed(LayoutFaults(Named("LoginStreak"))), "");
+}
+
+// The mean colour of a picture's opaque pixels.
+Color MeanInk(const PixelImage& picture) {
+  Color sum{0, 0, 0, 0};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (const Color c = picture.At(x, y); c.a > 0.5f) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + 1};
+  return sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1} : sum;
+}
+
+// The nest's classic view at Gold 3: every family's trophy has its own
+// picture, so the lit Bronze, Silver and Gold trophies and the unlit ones all
+// look different from each other.
+TEST_F(CleanLayoutSessionTest, EachTrophyFamilyInTheNestHasItsOwnLook) {
+  Start();
+  Profile()._CurrentRank = Enums::Rank::Gold3;
+  ASSERT_TRUE(Click("NestTab"));
+  ASSERT_TRUE(Click("ClassicToggle"));
+  engine.Step();
+  std::vector<Color> looks;
+  for (int k = 0; k < 6; ++k) {
+    Image& trophy = *Part(("Trophy" + std::to_string(k)).c_str(), "Image").GetComponent<Image>();
+    EXPECT_EQ(trophy.GetColor().a == 1.0f, k < 3) << "trophy " << k << " lit";
+    looks.push_back(MeanInk(SpritePicture(trophy.GetSprite())));
+  }
+  for (size_t a = 0; a < looks.size(); ++a)
+    for (size_t b = a + 1; b < looks.size(); ++b) {
+      const float apart = std::fabs(looks[a].r - looks[b].r) + std::fabs(looks[a].g - looks[b].g) +
+                          std::fabs(looks[a].b - looks[b].b);
+      EXPECT_GT(apart, 0.15f) << "trophies " << a << " and " << b;
+    }
+  EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
 }
 
 }  // namespace
