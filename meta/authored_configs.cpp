@@ -8,15 +8,19 @@ std::shared_ptr<const PlayerRankConfig> AuthoredPlayerRankConfig() {
   struct Family {
     Enums::RankFlags rank;
     Color color;
+    const char* trophy;
   };
   static const Family kFamilies[] = {
-      {Enums::RankFlags::Bronze, {0.80f, 0.50f, 0.20f}},  {Enums::RankFlags::Silver, {0.75f, 0.75f, 0.80f}},
-      {Enums::RankFlags::Gold, {1.00f, 0.80f, 0.15f}},    {Enums::RankFlags::Emerald, {0.15f, 0.75f, 0.45f}},
-      {Enums::RankFlags::Diamond, {0.45f, 0.85f, 1.00f}}, {Enums::RankFlags::Hacker, {0.60f, 0.20f, 0.90f}},
+      {Enums::RankFlags::Bronze, {0.80f, 0.50f, 0.20f}, "trophy_bronze"},
+      {Enums::RankFlags::Silver, {0.75f, 0.75f, 0.80f}, "trophy_silver"},
+      {Enums::RankFlags::Gold, {1.00f, 0.80f, 0.15f}, "trophy_gold"},
+      {Enums::RankFlags::Emerald, {0.15f, 0.75f, 0.45f}, "trophy_emerald"},
+      {Enums::RankFlags::Diamond, {0.45f, 0.85f, 1.00f}, "trophy_diamond"},
+      {Enums::RankFlags::Hacker, {0.60f, 0.20f, 0.90f}, "trophy_hacker"},
   };
   auto config = std::make_shared<PlayerRankConfig>();
   for (const Family& f : kFamilies)
-    config->_playerRankData.push_back(PlayerRankData{f.rank, f.color, SpriteLibrary::Get("trophy"), SpriteLibrary::Get("panel")});
+    config->_playerRankData.push_back(PlayerRankData{f.rank, f.color, SpriteLibrary::Get(f.trophy), SpriteLibrary::Get("panel")});
   return config;
 }
 

@@ -82,7 +82,7 @@ void StreakEgg(Engine& engine, GameObject& panel, LoginStreak& streak, int i) {
   GameObject& slot = Node(engine, "StreakSlot" + n, &panel, kCentre, {x, kBarY + 230}, {200, 320});
   GameObject& glow = Hidden(Picture(engine, "StreakGlow" + n, slot, "glow", {0, 20}, {260, 260}));
   GameObject& egg = Picture(engine, "StreakEgg" + n, slot, kEggSprites[i], {0, 20}, {150, 190});
-  GameObject& badge = Hidden(Picture(engine, "StreakBadge" + n, slot, "rekt", {60, 110}, {60, 60}));
+  GameObject& badge = Hidden(Picture(engine, "StreakBadge" + n, slot, "badge_ready", {60, 110}, {60, 60}));
   GameObject& check = Hidden(Picture(engine, "StreakCheck" + n, slot, "icon_check", {0, 20}, {90, 90}));
   Text& days = AddLabel(engine, "StreakDays" + n, &slot, "", 40, kBottom, {0, 20}, {200, 60});
   streak._Eggs.push_back(egg.GetComponent<Image>());

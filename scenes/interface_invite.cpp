@@ -22,7 +22,6 @@ constexpr float kTierRowHeight = 72;
 constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
-constexpr float kReferralViewHeight = 880;  // down to the back button
 
 template <class Fn>
 Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
@@ -53,7 +52,7 @@ void TierRow(Engine& engine, GameObject& list, InviteController& invite, int tie
 
 void Tiers(Engine& engine, GameObject& page, InviteController& invite) {
   const float height = InviteController::kTierCount * (kTierRowHeight + kTierSpacing) - kTierSpacing;
-  GameObject& list = Node(engine, "InviteTiers", &page, kTop, {0, -800 - height / 2}, {900, height});
+  GameObject& list = Node(engine, "InviteTiers", &page, kTop, {0, -835 - height / 2}, {900, height});
   auto* layout = list.AddComponent<VerticalLayoutGroup>();
   layout->spacing = kTierSpacing;
   layout->childForceExpandHeight = false;
@@ -64,17 +63,19 @@ void Tiers(Engine& engine, GameObject& page, InviteController& invite) {
 
 GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& invite, InviteObjSetup& setup) {
   GameObject& page = Hidden(Fill(engine, "InvitePage", &screen));
-  AddLabel(engine, "Title", &page, "INVITE FRIENDS", 72, kTop, {0, -300}, {900, 120});
+  AddLabel(engine, "Title", &page, "INVITE FRIENDS", 72, kTop, {0, -290}, {900, 110});
   invite._BonusText = &AddLabel(engine, "InviteBonusText", &page, "INVITE FRIENDS TO\nGAIN BONUSES", 44, kTop,
-                                {0, -420}, {900, 110});
-  invite._ReferralLink = &AddLabel(engine, "ReferralLinkText", &page, "", 32, kTop, {0, -505}, {900, 50});
-  invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -590}, {280, 100});
-  invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -590}, {280, 100});
-  invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -590}, {280, 100});
-  invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -660}, {280, 40}).GetGameObject());
+                                {0, -405}, {900, 110});
+  // Two lines: a messenger link with the longest start code breaks between its characters.
+  invite._ReferralLink = &AddLabel(engine, "ReferralLinkText", &page, "", 30, kTop, {0, -515}, {960, 90});
+  invite._ReferralLink->breakLongWords = true;
+  invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -620}, {280, 100});
+  invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -620}, {280, 100});
+  invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -620}, {280, 100});
+  invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -695}, {280, 40}).GetGameObject());
   invite._Cols = {kActiveTier, kActiveReferral};
   Handle<InviteObjSetup> owner(&setup);
-  ActionButton(engine, page, "FriendsButton", "MY FRIENDS", {0, -735}, {440, 90}, [owner] {
+  ActionButton(engine, page, "FriendsButton", "MY FRIENDS", {0, -770}, {440, 90}, [owner] {
     if (owner) owner->ShowReferrals(true);
   });
   Tiers(engine, page, invite);
@@ -89,8 +90,9 @@ ObjectTemplate ReferralRow() {
             AddImage(row, "panel");
             auto* panel = row.AddComponent<ReferralPanel>();
             panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
-            // Wide and small enough for the messenger's longest handles (32 characters and the "@").
-            panel->_Name = &AddLabel(engine, "Name", &row, "", 32, {0, 0.5f}, {445, 0}, {640, 80}, Alignment::MiddleLeft);
+            // A messenger handle of up to 33 characters, in two lines when it must.
+            panel->_Name = &AddLabel(engine, "Name", &row, "", 34, {0, 0.5f}, {450, 0}, {620, 90}, Alignment::MiddleLeft);
+            panel->_Name->breakLongWords = true;
             GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
             AddImage(clock, "icon_energy");
             panel->_Clock = &clock;
@@ -100,19 +102,17 @@ ObjectTemplate ReferralRow() {
           }};
 }
 
-// The rows scroll between the counter and the back button: a tier can take a hundred friends.
-GameObject& ReferralList(Engine& engine, GameObject& page) {
-  GameObject& view = Node(engine, "ReferralScroll", &page, kTop, {0, -540}, {900, kReferralViewHeight});
-  view.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
-  return ScrollColumn(engine, view, "ReferralList", 10);
+// The friends' rows, scrolled in the room between the counter and the back button.
+GameObject& FriendsScroll(Engine& engine, GameObject& page) {
+  return ScrollColumn(engine, Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840}), "ReferralList", 10);
 }
 
 GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
   GameObject& page = Hidden(Fill(engine, "ReferralsPage", &screen));
-  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -330}, {900, 120});
+  AddLabel(engine, "Title", &page, "MY FRIENDS", 72, kTop, {0, -300}, {900, 110});
   auto* list = page.AddComponent<ReferralsUI>();
-  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -450}, {900, 90});
-  list->_Content = &ReferralList(engine, page);
+  list->_Counter = &AddLabel(engine, "ReferralCounter", &page, "0", 56, kTop, {0, -425}, {900, 90});
+  list->_Content = &FriendsScroll(engine, page);
   list->_Panel = ReferralRow();
   Handle<InviteObjSetup> owner(&setup);
   ActionButton(engine, page, "FriendsCloseButton", "BACK", {0, -1500}, {360, 120}, [owner] {

@@ -74,6 +74,26 @@ void DrawTarget::DrawMesh(const Mesh& mesh, const Affine2& localToScreen, SDL_Te
                      static_cast<int>(drawn.indices.size()));
 }
 
+void DrawTarget::DrawTexture(SDL_Texture* texture, Rect local, const Affine2& localToScreen, Color color) {
+  if (!texture || color.a <= 0) return;
+  const Affine2 toOutput = localToScreen.Then(screenToOutput_);
+  const bool upright = toOutput.ex.x > 0 && toOutput.ey.y < 0 && toOutput.ex.y == 0 && toOutput.ey.x == 0;
+  if (!upright) {
+    DrawMesh(BuildGrid(SimpleAxis(local.x, local.width), SimpleAxis(local.y, local.height)), localToScreen, texture, color);
+    return;
+  }
+  const Vector2 topLeft = toOutput.Apply({local.xMin(), local.yMax()});
+  const Vector2 bottomRight = toOutput.Apply({local.xMax(), local.yMin()});
+  const SDL_FRect to{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void DrawTarget::SetClip(std::optional<Rect> screen) {
   if (!screen) {
     SDL_RenderSetClipRect(renderer_, nullptr);

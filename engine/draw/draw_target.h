@@ -29,6 +29,10 @@ class DrawTarget {
   // Draws the mesh mapped by `localToScreen`, the texture modulated by the colour
   // (a null texture fills with the colour).
   void DrawMesh(const Mesh& mesh, const Affine2& localToScreen, SDL_Texture* texture, Color color);
+  // Draws the whole texture over a local rectangle, modulated by the colour. On
+  // a map that neither turns nor mirrors it is a plain copy: SDL's software
+  // renderer draws a wide two-triangle quad unevenly and loses its last row.
+  void DrawTexture(SDL_Texture* texture, Rect local, const Affine2& localToScreen, Color color);
   // Limits drawing to a screen rectangle (none: the whole output).
   void SetClip(std::optional<Rect> screen);
 

@@ -73,8 +73,7 @@ TextLayout TextPainter::Draw(DrawTarget& target, SpriteTextures& sprites, const 
     const float width = static_cast<float>(r.width) / pixelsPerUnit;
     const float height = static_cast<float>(r.height) / pixelsPerUnit;
     const float textTop = top - (piece.origin.y - ascent);
-    target.DrawMesh(Box(left + piece.origin.x, textTop - height, width, height), localToScreen, r.texture,
-                    piece.color);
+    target.DrawTexture(r.texture, {left + piece.origin.x, textTop - height, width, height}, localToScreen, piece.color);
   }
   return layout;
 }

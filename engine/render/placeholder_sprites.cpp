@@ -66,6 +66,7 @@ const std::vector<Def>& Defs() {
       {"gravestone", "rounded", 120, 160, kGrey},
       {"flash", "flash", 200, 200, kWhite},
       {"rekt", "round", 120, 120, kRed, {0.5f, 0.5f}, "X"},
+      {"badge_ready", "round", 120, 120, kGold, {0.5f, 0.5f}, "!"},
       // Pipes: the halves reach away from the opening (pivot at the opening edge).
       {"pipe_top", "pipe", 300, 2400, kGreen, kBottomPivot},
       {"pipe_bottom", "pipe", 300, 2400, kGreen, kTopPivot},
@@ -101,6 +102,13 @@ const std::vector<Def>& Defs() {
       {"glow", "flash", 400, 400, kYellow.WithAlpha(0.6f)},
       {"shine", "rect", 80, 400, kWhite.WithAlpha(0.5f)},
       {"trophy", "gem", 160, 160, kGold, {0.5f, 0.5f}, "T"},
+      // One trophy per rank family, in the family's colour with its initial.
+      {"trophy_bronze", "round", 160, 160, Color{0.80f, 0.50f, 0.20f}, {0.5f, 0.5f}, "B"},
+      {"trophy_silver", "round", 160, 160, Color{0.75f, 0.75f, 0.80f}, {0.5f, 0.5f}, "S"},
+      {"trophy_gold", "star", 160, 160, kGold, {0.5f, 0.5f}, "G"},
+      {"trophy_emerald", "gem", 160, 160, Color{0.15f, 0.75f, 0.45f}, {0.5f, 0.5f}, "E"},
+      {"trophy_diamond", "gem", 160, 160, Color{0.45f, 0.85f, 1.0f}, {0.5f, 0.5f}, "D"},
+      {"trophy_hacker", "star", 160, 160, Color{0.60f, 0.20f, 0.90f}, {0.5f, 0.5f}, "H"},
       // Icons (the inline text sprites: feather 0, gem 1, points 4).
       {"icon_feather", "icon", 64, 64, Color{0.85f, 0.92f, 1.0f}, {0.5f, 0.5f}, "F"},
       {"icon_gem", "icon", 64, 64, kCyan, {0.5f, 0.5f}, "G"},

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/draw/sprite_pictures.h"
 #include "engine/ui/image.h"
 #include "meta/login_streak.h"
+#include "meta/offline_earnings.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
+#include "services/api_manager.h"
 #include "player/stats.h"
 #include "tests/scenes/screen_geometry.h"
 #include "tests/scenes/session_fixture.h"
@@ -43,6 +47,15 @@ class CleanLayoutSessionTest : public SessionTest {
     UnlockEarnTab();
     Profile()._EarnTut = true;
     ASSERT_TRUE(Click("EarnTab"));
+  }
+  // The server's user record arriving with the referral link and this many friends.
+  void ReceiveUser(const std::string& link, int friends, const std::string& handle = "@friend") {
+    ApiManager* api = ApiManager::Instance();
+    ApiManager::User user;
+    user.referral_link = link;
+    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), handle});
+    api->userData = user;
+    api->gotUserData.Raise();
   }
   void SetLoginStreak(int days) {
     auto stat = std::make_shared<LoginStreakStat>();
@@ -252,6 +265,155 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{Enums::Theme::Cactus, 4, false, "CactusPage", "WORLD 5: CACTUS"},
                       MapCase{Enums::Theme::OG, 5, true, "WorldsFinale",
                               "ALL FIVE WORLDS DONE!\nTHE QUEST STARTS AGAIN, HARDER"}));
+
+// The invitation page with the referral link as the server sends it: a typical
+// one with underscores, and the longest a messenger start link has (a 64-character
+// code), with no tier and with every tier reached.
+struct InviteCase {
+  const char* link;
+  int friends;
+  int lines;
+  friend std::ostream& operator<<(std::ostream& out, const InviteCase& c) { return out << c.friends << " friends"; }
+};
+class InvitePageLayoutTest : public CleanLayoutSessionTest, public ::testing::WithParamInterface<InviteCase> {};
+
+TEST_P(InvitePageLayoutTest, TheLinkAndTheTiersReadCleanly) {
+  const InviteCase& c = GetParam();
+  Start();
+  Profile()._InviteTut = true;
+  ReceiveUser(c.link, c.friends);
+  ASSERT_TRUE(Click("InviteTab"));
+  engine.Step();  // the tier list lays its rows out
+  const LaidOutText link = LayOut(Named("ReferralLinkText"));
+  EXPECT_EQ(link.Lines(), c.lines);
+  EXPECT_EQ(Listed(LayoutFaults(Named("InvitePage"))), "");
+  for (const char* button : {"InviteShareButton", "InviteCopyButton"})
+    EXPECT_EQ(SharedArea(link.ink, ScreenRectOf(Named(button))), 0) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, InvitePageLayoutTest,
+    ::testing::Values(InviteCase{"https://t.me/tuvari_bird_bot?start=ref_1234567", 0, 1},
+                      InviteCase{"https://t.me/TuvariBirdBot/app?startapp="
+                                 "Qm9yZWRfQmlyZF9SZWZlcnJhbF9Db2RlXzEyMzQ1Njc4OTBfYWJjZGVmZ2hpams",
+                                 120, 2}));
+
+// The friends list with more friends than fit and the longest handles (33
+// characters): each row reads cleanly and the rows scroll in a view clear of
+// the counter and the back button.
+TEST_F(CleanLayoutSessionTest, TheFriendsListScrollsLongHandlesClearOfItsButtons) {
+  Start();
+  Profile()._InviteTut = true;
+  ReceiveUser("https://t.me/TuvariBirdBot?start=r1", 40, "@" + std::string(32, 'W'));
+  ASSERT_TRUE(Click("InviteTab"));
+  ASSERT_TRUE(Click("FriendsButton"));
+  engine.Step();
+  EXPECT_EQ(Named("ReferralCounter").GetComponent<Text>()->GetText(), "40");
+  const Rect view = ScreenRectOf(Named("ReferralScroll"));
+  EXPECT_EQ(SharedArea(view, ScreenRectOf(Named("FriendsCloseButton"))), 0);
+  EXPECT_EQ(SharedArea(view, LayOut(Named("ReferralCounter")).ink), 0);
+  EXPECT_GT(ScreenRectOf(Named("ReferralList")).height, view.height) << "the list scrolls";
+  int rows = 0;
+  for (const auto& row : Named("ReferralList").Children()) {
+    ++rows;
+    EXPECT_EQ(Listed(LayoutFaults(*row)), "") << "row " << rows;
+    EXPECT_EQ(LayOut(*row->GetTransform().Find("Name")->GetGameObject().GetComponent<Text>()).Lines(), 2);
+  }
+  EXPECT_EQ(rows, 40);
+}
+
+// The offline-earnings popup (nothing in the game opens it; shown over home as
+// it expects) offering each of its three packs: the pack button's label
+// "<gem> 300 = 4K<feather>" keeps a visible gap between the amount and the
+// feather, and the popup reads cleanly.
+TEST_F(CleanLayoutSessionTest, TheOfflinePackLabelKeepsItsFeatherClearOfTheAmount) {
+  Start();
+  GameObject& popup = *Ui()._OfflineEarnings;
+  popup.SetActive(true);
+  auto* offline = popup.GetComponent<OfflineEarnings>();
+  for (int pack = 0; pack < 3; ++pack) {
+    SCOPED_TRACE(pack);
+    offline->ii = pack;
+    Profile()._OfflineEarningsRV = true;
+    popup.SetActive(false);
+    popup.SetActive(true);
+    engine.Step();
+    ASSERT_TRUE(ObjectShown("OfflinePackButton"));
+    Text& label = *Named("OfflinePackButton").GetComponentInChildren<Text>();
+    const LaidOutText laid = LayOut(label);
+    ASSERT_GE(laid.layout.pieces.size(), 2u);
+    const PlacedSpan& feather = laid.layout.pieces.back();
+    const PlacedSpan& amount = laid.layout.pieces[laid.layout.pieces.size() - 2];
+    ASSERT_EQ(feather.kind, TextSpan::Kind::Sprite);
+    const Rect box = laid.Sprite(1);
+    const PixelImage& picture = SpritePicture(feather.sprite);
+    int firstInk = picture.width;
+    for (int x = 0; x < picture.width && firstInk == picture.width; ++x)
+      for (int y = 0; y < picture.height; ++y)
+        if (picture.At(x, y).a > 0.1f) firstInk = x;
+    const float featherLeft = box.xMin() + box.width * static_cast<float>(firstInk) / static_cast<float>(picture.width);
+    const float amountRight = laid.Place(amount.origin.x + amount.width, 0, 0, 0).xMin();
+    EXPECT_GE(featherLeft - amountRight, 0.15f * label.fontSize * laid.scale) << label.GetText();
+    EXPECT_EQ(Listed(LayoutFaults(popup)), "");
+  }
+}
+
+// The login-streak panel at a streak of 10 with no egg claimed: the ready egg
+// wears a badge that reads as "ready", not as a fault or as the claimed tick,
+// and the panel reads cleanly.
+TEST_F(CleanLayoutSessionTest, TheReadyEggsBadgeIsNoRedCross) {
+  Start();
+  SetLoginStreak(10);
+  OpenEarnPage();
+  ASSERT_TRUE(Click("LoginStreakButton"));
+  engine.Step();
+  ASSERT_EQ(Named("StreakDays0").GetComponent<Text>()->GetText(), "READY!");
+  GameObject& badge = Named("StreakBadge0");
+  ASSERT_TRUE(badge.ActiveInHierarchy());
+  EXPECT_FALSE(Named("StreakBadge1").ActiveInHierarchy());
+  const SpriteRef& sprite = badge.GetComponent<Image>()->GetSprite();
+  const SpriteRef& tick = Named("StreakCheck0").GetComponent<Image>()->GetSprite();
+  EXPECT_NE(sprite->name, "rekt");
+  EXPECT_NE(sprite->name, tick->name);
+  EXPECT_NE(sprite->label, "X");
+  const bool red = sprite->tint.r > 0.7f && sprite->tint.g < 0.4f;
+  EXPECT_FALSE(red) << "a red badge reads as an error";
+  EXPECT_EQ(SharedArea(ScreenRectOf(badge), LayOut(Named("StreakDays0")).ink), 0);
+  EXPECT_EQ(Listed(LayoutFaults(Named("LoginStreak"))), "");
+}
+
+// The mean colour of a picture's opaque pixels.
+Color MeanInk(const PixelImage& picture) {
+  Color sum{0, 0, 0, 0};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (const Color c = picture.At(x, y); c.a > 0.5f) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + 1};
+  return sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1} : sum;
+}
+
+// The nest's classic view at Gold 3: every family's trophy has its own
+// picture, so the lit Bronze, Silver and Gold trophies and the unlit ones all
+// look different from each other.
+TEST_F(CleanLayoutSessionTest, EachTrophyFamilyInTheNestHasItsOwnLook) {
+  Start();
+  Profile()._CurrentRank = Enums::Rank::Gold3;
+  ASSERT_TRUE(Click("NestTab"));
+  ASSERT_TRUE(Click("ClassicToggle"));
+  engine.Step();
+  std::vector<Color> looks;
+  for (int k = 0; k < 6; ++k) {
+    Image& trophy = *Part(("Trophy" + std::to_string(k)).c_str(), "Image").GetComponent<Image>();
+    EXPECT_EQ(trophy.GetColor().a == 1.0f, k < 3) << "trophy " << k << " lit";
+    looks.push_back(MeanInk(SpritePicture(trophy.GetSprite())));
+  }
+  for (size_t a = 0; a < looks.size(); ++a)
+    for (size_t b = a + 1; b < looks.size(); ++b) {
+      const float apart = std::fabs(looks[a].r - looks[b].r) + std::fabs(looks[a].g - looks[b].g) +
+                          std::fabs(looks[a].b - looks[b].b);
+      EXPECT_GT(apart, 0.15f) << "trophies " << a << " and " << b;
+    }
+  EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
+}
 
 }  // namespace
 }  // namespace tuvari::test

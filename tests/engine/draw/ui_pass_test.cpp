@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/font_library.h"
+#include "engine/draw/font_metrics.h"
 #include "engine/draw/inline_icons.h"
 #include "engine/draw/sprite_pictures.h"
 #include "engine/draw/ui_text_spans.h"
@@ -160,6 +161,23 @@ TEST_F(UiPassTest, RichTextWithAnInlineSpriteLaysOutTheFeatherIconAfterTheText) 
     }
   EXPECT_TRUE(sawRed);
   EXPECT_TRUE(sawFeather);
+}
+
+// A long string is one wide texture; its lowest row (here the underscore's) is drawn too.
+TEST_F(UiPassTest, AWideTextKeepsItsLowestRowOfPixels) {
+  if (!FontLibrary::Shared().Available()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  auto* text = Element("Link", nullptr, {0, 300, 400, 40}).AddComponent<Text>();
+  text->fontSize = 15;
+  text->alignment = Alignment::UpperLeft;
+  text->SetColor(kRed);
+  text->SetText("t.me/tuvari_bird_bot?start=ref_12345678");
+  Draw();
+  FontMetrics metrics(FontLibrary::Shared(), 1);
+  const float from = metrics.Width("t.me/tuvari", {15}), to = from + metrics.Width("_", {15});
+  bool underscore = false;
+  for (float x = from + 1; x < to - 1; ++x)
+    for (float y = 300; y < 340; ++y) underscore |= At(x, y).r > 0.8f && At(x, y).b < 0.3f;
+  EXPECT_TRUE(underscore);
 }
 
 TEST_F(UiPassTest, TheTextsOwnInlineSpritesComeBeforeTheIcons) {
