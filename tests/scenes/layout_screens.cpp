@@ -2,9 +2,13 @@
 
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/button.h"
 #include "foundation/service_root.h"
+#include "gameplay/ai_setup.h"
+#include "gameplay/game_mode_controller.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/egg_reward_window.h"
+#include "meta/home_page.h"
 #include "meta/panel.h"
 #include "meta/quest_map.h"
 #include "meta/ui_gameover.h"
@@ -126,6 +130,22 @@ bool Round(LayoutSession& s, bool quest) {
   return Rested(s, 0.3);  // the bird still in the air
 }
 
+// The race, started the way the play panel starts every game scene, in its
+// lobby or in flight once the start button is pressed.
+bool Rivals(LayoutSession& s, bool started) {
+  GameModeController* modes = s.Ui().homePage->_gameModeController.Get();
+  if (!modes) return false;
+  modes->LoadSceneGame(BuildOrder::kRivals);
+  if (!s.ReachScene(BuildOrder::kRivals)) return false;
+  // The start button takes taps once the lobby has filled.
+  auto full = [&s] {
+    const AISetup* lobby = s.engine.FindObjectOfType<AISetup>();
+    return lobby && lobby->Button && lobby->Button->interactable;
+  };
+  if (!s.StepUntil(full) || !Rested(s, 0.5)) return false;
+  return !started || (ClickAndRest(s, {"StartButton"}, 1) && !s.engine.Find("Lobby"));
+}
+
 }  // namespace
 
 const std::vector<LayoutScreen>& LayoutScreens() {
@@ -170,6 +190,8 @@ const std::vector<LayoutScreen>& LayoutScreens() {
       {"notice-shutdown", "Shutdown", Shutdown},
       {"classic-round", "HomeButton", [](LayoutSession& s) { return Round(s, false); }},
       {"quest-round", "HomeButton", [](LayoutSession& s) { return Round(s, true); }},
+      {"rivals-lobby", "Lobby", [](LayoutSession& s) { return Rivals(s, false); }},
+      {"rivals-round", "RivalsController", [](LayoutSession& s) { return Rivals(s, true); }},
   };
   return screens;
 }
