@@ -16,7 +16,8 @@ class FileIo {
   // which is flushed to disk and then renamed over the target; the folder
   // is flushed last. Creates the file with owner-only access.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::error_code* error = nullptr);
-  // Removes temporary files that a killed writer of `path` left behind.
+  // Removes the temporary files that killed writers of `path` left behind,
+  // whatever their pid; call at start-up, before this process writes `path`.
   static void RemoveStaleTemporaries(const std::filesystem::path& path);
   // Moves a file aside to "<name><suffix>", or "<name><suffix>.1", ".2", ...
   // when taken; gives the new path, or nothing when the move failed.

@@ -1,6 +1,7 @@
 #include "engine/platform/platform_services.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/platform/data_directory.h"
 #include "engine/platform/log.h"
@@ -27,7 +28,9 @@ void PlatformServices::Start(const PlatformOptions& options) {
   DataDirectory::SetOverride(options.dataDir);
   std::filesystem::path dataDir = DataDirectory::Path();
   Settings::Install(Settings::LoadFile(options.settingsFile.empty() ? dataDir / kSettingsFile : options.settingsFile));
-  PlayerPrefs::Install(PreferenceStore::OpenFile(dataDir / kPreferenceFile));
+  PreferenceFileOptions prefs;
+  prefs.secretKeyPrefix = Settings::Current().preferenceKeyPrefix;
+  PlayerPrefs::Install(PreferenceStore::OpenFile(dataDir / kPreferenceFile, std::move(prefs)));
   Random::InitState(options.seed.value_or(ClockSeed()));
   SystemBrowser::SetMode(options.headless ? SystemBrowser::Mode::Record : SystemBrowser::Mode::Launch);
 }
