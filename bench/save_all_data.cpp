@@ -92,4 +92,24 @@ void BM_SaveAllDataBesideBareWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllDataBesideBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The part of a save that is not the disk: serialize, compress, encode, build the document.
+void BM_SaveAllDataWithoutDisk(benchmark::State& state) {
+  tuvari::Log::SetSink(tuvari::Log::Sink::None);
+  tuvari::Log::SetHistoryEnabled(false);
+  tuvari::Settings::Install(tuvari::Settings::Defaults());
+  tuvari::GameConstants::ResetToStartValues();
+  tuvari::App::ResetStatics();
+  tuvari::PlayerPrefs::InstallInMemory();
+  tuvari::Engine engine;
+  engine.CreateObject("App")->AddComponent<tuvari::App>();
+  tuvari::PlayerProfile& profile = *tuvari::App::m_PlayerProfile;
+  for (auto _ : state) {
+    profile._Feathers += 1;
+    benchmark::DoNotOptimize(tuvari::App::SaveAllData());
+    benchmark::DoNotOptimize(tuvari::PlayerPrefs::Store().ToJson());
+  }
+  tuvari::App::ResetStatics();
+}
+BENCHMARK(BM_SaveAllDataWithoutDisk)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -85,11 +85,15 @@ void App::KeepUnreadableEntry() {
              ".");
 }
 
+// The mirror flush inside Serialize and the entry's flush make one atomic
+// write: a kill leaves both as they were or both new.
 bool App::SaveAllData() {
   if (!m_PlayerProfile) return false;
+  PreferenceStore::Batch oneWrite(PlayerPrefs::Store());
   StampLastLogin(*m_PlayerProfile);
   const std::string text = Json::Write(m_PlayerProfile->Serialize());
-  return LocalSaveFunctions::Save({{kProfileKey, text}});
+  LocalSaveFunctions::Save({{kProfileKey, text}});
+  return oneWrite.Finish();
 }
 
 void App::StampLastLogin(PlayerProfile& profile) {
@@ -107,10 +111,12 @@ void App::StampLastLogin(PlayerProfile& profile) {
   }
 }
 
+// A store that could not write has said why, once per cause; repeating it at
+// every focus change would flood the log of a full disk.
 void App::SaveFromHook() {
   if (!m_PlayerProfile) return;
   try {
-    if (!SaveAllData()) Log::Error("Saving the profile failed; it stays in memory and the next save tries again.");
+    SaveAllData();
   } catch (const std::exception& error) {
     Log::Error(std::string("Saving the profile failed: ") + error.what());
   } catch (...) {

@@ -39,8 +39,9 @@ class App : public Component {
   AudioClipRef _ButtonClip;  // the interface click
   Handle<AudioSource> _Source;
 
-  // Stamps the last-login time when due and writes the whole profile. False
-  // when there is no profile or the store could not be written.
+  // Stamps the last-login time when due and writes the whole profile and the
+  // preference mirror in one atomic write of the store. False when there is
+  // no profile or the store could not be written.
   static bool SaveAllData();
   // The click, once, at volume 0.7.
   void PlayButtonClip();
@@ -59,7 +60,7 @@ class App : public Component {
   static void LoadProfile();
   static void StampLastLogin(PlayerProfile& profile);
   static void KeepUnreadableEntry();
-  // The focus and quit saves: failures are logged, never thrown out of the hook.
+  // The focus and quit saves: nothing is thrown out of the hook; the store logs write failures.
   static void SaveFromHook();
 };
 

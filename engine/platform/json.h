@@ -21,6 +21,8 @@ class Json {
   // to double shows all its binary digits (1.99f -> 1.9900000095367432).
   // NaN and infinities become null; malformed UTF-8 in texts is replaced.
   static std::string Write(const JsonValue& value);
+  // Appends `text` as a JSON string, as Write does.
+  static void AppendString(std::string& out, std::string_view text);
   // Nothing for text that is not one JSON value, or nests deeper than kMaxDepth.
   static std::optional<JsonValue> Parse(std::string_view text);
   // A text node's content, "null" for null, compact JSON for anything else.

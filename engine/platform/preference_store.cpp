@@ -41,6 +41,25 @@ std::optional<int32_t> IntFromJson(const JsonValue& node) {
   return static_cast<int32_t>(value);
 }
 
+// ,"<name>":{"key":value,...} for the values of type T, in key order.
+template <class T, class Values, class Append>
+void AppendGroup(std::string& out, const char* name, const Values& values, Append append) {
+  out += ",\"";
+  out += name;
+  out += "\":{";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    const T* typed = std::get_if<T>(&value);
+    if (!typed) continue;
+    if (!first) out.push_back(',');
+    first = false;
+    Json::AppendString(out, key);
+    out.push_back(':');
+    append(out, *typed);
+  }
+  out.push_back('}');
+}
+
 std::optional<std::string> ReadWithFileIo(const std::filesystem::path& path, std::error_code* error) {
   return FileIo::ReadAll(path, error);
 }
@@ -125,21 +144,16 @@ void PreferenceStore::Put(std::string_view key, Value value) {
   dirty_ = true;
 }
 
+// Written directly rather than through a document: the store holds the whole
+// profile entry, and every save builds this text.
 std::string PreferenceStore::ToJson() const {
-  JsonValue ints = JsonValue::object();
-  JsonValue floats = JsonValue::object();
-  JsonValue strings = JsonValue::object();
-  for (const auto& [key, value] : values_) {
-    if (const auto* i = std::get_if<int32_t>(&value)) ints[key] = *i;
-    if (const auto* f = std::get_if<float>(&value)) floats[key] = FloatToJson(*f);
-    if (const auto* s = std::get_if<std::string>(&value)) strings[key] = *s;
-  }
-  JsonValue document = JsonValue::object();
-  document["format"] = kFormatVersion;
-  document[kInts] = std::move(ints);
-  document[kFloats] = std::move(floats);
-  document[kStrings] = std::move(strings);
-  return Json::Write(document);
+  std::string out = "{\"format\":" + std::to_string(kFormatVersion);
+  AppendGroup<int32_t>(out, kInts, values_, [](std::string& to, int32_t i) { to += std::to_string(i); });
+  AppendGroup<float>(out, kFloats, values_, [](std::string& to, float f) { to += Json::Write(FloatToJson(f)); });
+  AppendGroup<std::string>(out, kStrings, values_,
+                           [](std::string& to, const std::string& s) { Json::AppendString(to, s); });
+  out.push_back('}');
+  return out;
 }
 
 bool PreferenceStore::Save() {
