@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/json_mend.h"
 #include "engine/platform/number_text.h"
 
 namespace tuvari {
@@ -110,6 +111,11 @@ std::string Json::Write(const JsonValue& value) {
 }
 
 std::optional<JsonValue> Json::Parse(std::string_view text) {
+  if (std::optional<std::string> mended = MendJsonText(text)) return ParseAsIs(*mended);
+  return ParseAsIs(text);
+}
+
+std::optional<JsonValue> Json::ParseAsIs(std::string_view text) {
   bool tooDeep = false;
   JsonValue::parser_callback_t limitDepth = [&tooDeep](int depth, JsonValue::parse_event_t, JsonValue&) {
     if (depth > kMaxDepth) tooDeep = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -145,6 +146,35 @@ TEST_F(AppTest, AnEntryOfTheOlderScramblerIsDescrambledAndParsed) {
     EXPECT_EQ(Profile()._UniqueID, "legacy-id") << key;
     EXPECT_TRUE(Profile()._SeenNews) << key;
     EXPECT_FALSE(Logged(Settings::Current().legacySaveKey));
+  }
+}
+
+// An edited save with one number beyond the double range or a lone surrogate
+// escape still loads: that member saturates or reads U+FFFD, the rest stands.
+TEST_F(AppTest, AnOutOfRangeNumberOrALoneSurrogateCostsOnlyItsMember) {
+  const struct {
+    const char* member;
+    float feathers;
+    const char* wallet;
+  } cases[] = {
+      {"\"_Feathers\":1e400", std::numeric_limits<float>::max(), "w"},
+      {"\"_Feathers\":-1e400", -std::numeric_limits<float>::max(), "w"},
+      {"\"_WalletID\":\"a\\ud800b\"", 12.5f, "a\xEF\xBF\xBD" "b"},
+  };
+  for (const auto& c : cases) {
+    ResetPlayerState();
+    const std::string json = std::string("{\"_Feathers\":12.5,\"_WalletID\":\"w\",\"_Energy\":55,") + c.member +
+                             ",\"_UniqueID\":\"kept-id\",\"_IdleUpgradeLevel\":1e400}";
+    PlayerPrefs::SetString(App::kProfileKey, LocalSaveFunctions::CompressString(json));
+    StartApp();
+    SCOPED_TRACE(json);
+    EXPECT_EQ(Profile()._Feathers, c.feathers);
+    EXPECT_EQ(Profile()._WalletID, c.wallet);
+    EXPECT_EQ(Profile()._Energy, 55);
+    EXPECT_EQ(Profile()._UniqueID, "kept-id");
+    EXPECT_EQ(Profile()._IdleUpgradeLevel, std::numeric_limits<int>::max());
+    EXPECT_FALSE(PlayerPrefs::HasKey(App::kUnreadableProfileKey));
+    EXPECT_FALSE(Logged("could not be read"));
   }
 }
 
