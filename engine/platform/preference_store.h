@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 namespace tuvari {
@@ -66,6 +67,8 @@ class PreferenceStore {
   // with a warning that names the key. False, with nothing added, when the
   // text is not a JSON object.
   bool ReadDocument(std::string_view text);
+  // Keys that start with this text are logged with it hidden.
+  void SetSecretKeyPrefix(std::string prefix) { options_.secretKeyPrefix = std::move(prefix); }
 
   // Holds back Save calls while it lives, so that several flushes make one
   // atomic write. Finish writes once if any Save was held back; a batch that
