@@ -59,34 +59,37 @@ void App::Awake() {
 }
 
 void App::LoadProfile() {
-  std::map<std::string, std::string> entries = LocalSaveFunctions::Load({kProfileKey});
-  m_PlayerProfile = std::make_shared<PlayerProfile>();
-  auto entry = entries.find(kProfileKey);
-  if (entry == entries.end()) {
+  if (!PlayerPrefs::HasKey(kProfileKey)) {
+    m_PlayerProfile = std::make_shared<PlayerProfile>();
     m_PlayerProfile->SetModesData();
     return;
   }
-  std::optional<JsonValue> json = Json::Parse(entry->second);
+  LoadProfileEntry(PlayerPrefs::GetString(kProfileKey));
+}
+
+void App::LoadProfileEntry(const std::string& stored) {
+  std::map<std::string, std::string> decoded;
+  LocalSaveFunctions::ProcessData(stored, kProfileKey, decoded);
+  m_PlayerProfile = std::make_shared<PlayerProfile>();
+  std::optional<JsonValue> json = Json::Parse(decoded[kProfileKey]);
   if (json && json->is_object()) {
     m_PlayerProfile->Deserialize(*json);
     return;
   }
   // Keep the unreadable entry before any save can overwrite it; play on a fresh profile.
-  KeepUnreadableEntry();
+  KeepUnreadableEntry(stored);
   m_PlayerProfile->SetModesData();
 }
 
-void App::KeepUnreadableEntry() {
+void App::KeepUnreadableEntry(const std::string& stored) {
   std::string key = kUnreadableProfileKey;
   for (int n = 1; PlayerPrefs::HasKey(key); ++n) key = std::string(kUnreadableProfileKey) + "." + std::to_string(n);
-  PlayerPrefs::SetString(key, PlayerPrefs::GetString(kProfileKey));
+  PlayerPrefs::SetString(key, stored);
   PlayerPrefs::Save();
   Log::Error("The saved profile could not be read; starting with a fresh profile. The entry was kept under " + key +
              ".");
 }
 
-// The mirror flush inside Serialize and the entry's flush make one atomic
-// write: a kill leaves both as they were or both new.
 bool App::SaveAllData() {
   if (!m_PlayerProfile) return false;
   PreferenceStore::Batch oneWrite(PlayerPrefs::Store());

@@ -48,6 +48,12 @@ class App : public Component {
   // Stores the main camera's visible world edges in Config::Screen.
   static void SetScreenDetails();
 
+  // Fills m_PlayerProfile from a stored "PlayerProfile" entry as start-up
+  // does: Base64 of GZip (else the legacy scramble), then the profile JSON and
+  // the preference mirror; an entry that reads as no profile is kept under
+  // kUnreadableProfileKey and a fresh profile starts.
+  static void LoadProfileEntry(const std::string& stored);
+
   // Every static back to its start value (a new process, and tests).
   static void ResetStatics();
 
@@ -59,7 +65,7 @@ class App : public Component {
  private:
   static void LoadProfile();
   static void StampLastLogin(PlayerProfile& profile);
-  static void KeepUnreadableEntry();
+  static void KeepUnreadableEntry(const std::string& stored);
   // The focus and quit saves: nothing is thrown out of the hook; the store logs write failures.
   static void SaveFromHook();
 };

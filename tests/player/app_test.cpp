@@ -178,6 +178,17 @@ TEST_F(AppTest, AnOutOfRangeNumberOrALoneSurrogateCostsOnlyItsMember) {
   }
 }
 
+// The load path from a stored text alone (what a fuzz target drives).
+TEST_F(AppTest, AStoredEntryLoadsFromItsTextAlone) {
+  App::LoadProfileEntry(LocalSaveFunctions::CompressString("{\"_Energy\":42,\"_UniqueID\":\"u\"}"));
+  ASSERT_TRUE(App::m_PlayerProfile);
+  EXPECT_EQ(Profile()._Energy, 42);
+  EXPECT_EQ(Profile()._UniqueID, "u");
+  App::LoadProfileEntry(std::string("\x00\xFF{", 3));
+  EXPECT_EQ(Profile()._Energy, 100);
+  EXPECT_EQ(PlayerPrefs::GetString(App::kUnreadableProfileKey), std::string("\x00\xFF{", 3));
+}
+
 TEST_F(AppTest, AnUnreadableEntryIsKeptAsideAndAFreshProfileStarts) {
   SetPref("_BestPipeScoreOG", 70);
   PlayerPrefs::SetString(App::kProfileKey, "this is no profile at all");
