@@ -129,9 +129,10 @@ bool FileIo::WriteAtomic(const fs::path& path, std::string_view content, std::er
     SetError(error, failure);
     return false;
   }
-  SyncDirectory(path.parent_path());
   return true;
 }
+
+void FileIo::SyncFolder(const fs::path& path) { SyncDirectory(path.parent_path()); }
 
 void FileIo::RemoveStaleTemporaries(const fs::path& path) {
   std::error_code ignored;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/data_directory.h"
+#include "engine/platform/file_io.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -35,6 +36,9 @@ void PlatformServices::Start(const PlatformOptions& options) {
   SystemBrowser::SetMode(options.headless ? SystemBrowser::Mode::Record : SystemBrowser::Mode::Launch);
 }
 
-void PlatformServices::Stop() { PlayerPrefs::Save(); }
+void PlatformServices::Stop() {
+  PlayerPrefs::Save();
+  if (const std::optional<std::filesystem::path>& file = PlayerPrefs::Store().FilePath()) FileIo::SyncFolder(*file);
+}
 
 }  // namespace tuvari
