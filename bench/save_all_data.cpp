@@ -52,18 +52,23 @@ bool BareWrite(const fs::path& target, const std::string& bytes) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_SaveAllDataBesideBareWrite(benchmark::State& state) {
+// A quiet process with the start-up App on the installed store; its profile.
+tuvari::PlayerProfile& StartApp(tuvari::Engine& engine) {
   tuvari::Log::SetSink(tuvari::Log::Sink::None);
   tuvari::Log::SetHistoryEnabled(false);
   tuvari::Settings::Install(tuvari::Settings::Defaults());
   tuvari::GameConstants::ResetToStartValues();
   tuvari::App::ResetStatics();
+  engine.CreateObject("App")->AddComponent<tuvari::App>();
+  return *tuvari::App::m_PlayerProfile;
+}
+
+void BM_SaveAllDataBesideBareWrite(benchmark::State& state) {
   Folder folder;
   const fs::path prefs = folder.Path() / "prefs.json";
   tuvari::PlayerPrefs::Install(tuvari::PreferenceStore::OpenFile(prefs));
   tuvari::Engine engine;
-  engine.CreateObject("App")->AddComponent<tuvari::App>();
-  tuvari::PlayerProfile& profile = *tuvari::App::m_PlayerProfile;
+  tuvari::PlayerProfile& profile = StartApp(engine);
   if (!tuvari::App::SaveAllData()) state.SkipWithError("the first save failed");
   const fs::path bare = folder.Path() / "bare.json";
 
@@ -94,15 +99,9 @@ BENCHMARK(BM_SaveAllDataBesideBareWrite)->UseManualTime()->Unit(benchmark::kMicr
 
 // The part of a save that is not the disk: serialize, compress, encode, build the document.
 void BM_SaveAllDataWithoutDisk(benchmark::State& state) {
-  tuvari::Log::SetSink(tuvari::Log::Sink::None);
-  tuvari::Log::SetHistoryEnabled(false);
-  tuvari::Settings::Install(tuvari::Settings::Defaults());
-  tuvari::GameConstants::ResetToStartValues();
-  tuvari::App::ResetStatics();
   tuvari::PlayerPrefs::InstallInMemory();
   tuvari::Engine engine;
-  engine.CreateObject("App")->AddComponent<tuvari::App>();
-  tuvari::PlayerProfile& profile = *tuvari::App::m_PlayerProfile;
+  tuvari::PlayerProfile& profile = StartApp(engine);
   for (auto _ : state) {
     profile._Feathers += 1;
     benchmark::DoNotOptimize(tuvari::App::SaveAllData());

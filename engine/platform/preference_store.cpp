@@ -233,42 +233,24 @@ std::string PreferenceStore::Shown(std::string_view key) const {
 bool PreferenceStore::ReadDocument(std::string_view text) {
   std::optional<JsonValue> document = Json::Parse(text);
   if (!document || !document->is_object()) return false;
-  auto section = [&](const char* name) -> const JsonValue* {
-    const JsonValue* found = Json::Member(*document, name);
-    if (found && !found->is_object()) {
+  auto readGroup = [&](const char* name, const char* wanted, auto read) {
+    const JsonValue* group = Json::Member(*document, name);
+    if (!group) return;
+    if (!group->is_object()) {
       Log::Warning(std::string("Preference section \"") + name + "\" is not an object; its entries are skipped.");
-      return nullptr;
+      return;
     }
-    return found;
+    for (const auto& [key, node] : group->items()) {
+      if (auto value = read(node))
+        values_[key] = std::move(*value);
+      else
+        Log::Warning("Preference \"" + Shown(key) + "\" under \"" + name + "\" is not " + wanted +
+                     "; skipped, it reads as its default.");
+    }
   };
-  auto skip = [&](const std::string& key, const char* name, const char* wanted) {
-    Log::Warning("Preference \"" + Shown(key) + "\" under \"" + name + "\" is not " + wanted +
-                 "; skipped, it reads as its default.");
-  };
-  if (const JsonValue* ints = section(kInts)) {
-    for (const auto& [key, node] : ints->items()) {
-      if (std::optional<int32_t> value = IntFromJson(node))
-        values_[key] = *value;
-      else
-        skip(key, kInts, "a 32-bit integer");
-    }
-  }
-  if (const JsonValue* floats = section(kFloats)) {
-    for (const auto& [key, node] : floats->items()) {
-      if (std::optional<float> value = FloatFromJson(node))
-        values_[key] = *value;
-      else
-        skip(key, kFloats, "a number");
-    }
-  }
-  if (const JsonValue* strings = section(kStrings)) {
-    for (const auto& [key, node] : strings->items()) {
-      if (node.is_string())
-        values_[key] = node.get<std::string>();
-      else
-        skip(key, kStrings, "a text");
-    }
-  }
+  readGroup(kInts, "a 32-bit integer", IntFromJson);
+  readGroup(kFloats, "a number", FloatFromJson);
+  readGroup(kStrings, "a text", Json::AsString);
   return true;
 }
 
