@@ -228,6 +228,7 @@ struct RecordedStore {
       }
       return FileIo::WriteAtomic(path, text, error);
     };
+    options.secretKeyPrefix = PreferenceKeys::Prefix();
     PlayerPrefs::Install(PreferenceStore::OpenFile(File(), options));
   }
 };
@@ -287,6 +288,38 @@ TEST_F(AppTest, AFailedWriteDuringFocusOrQuitIsLoggedOnceAndTheValuesStay) {
   store.failWith.reset();
   EXPECT_TRUE(App::SaveAllData());
   EXPECT_TRUE(PreferenceStore::OpenFile(store.File())->HasKey(App::kProfileKey));
+}
+
+// One mirror value edited to the wrong kind used to cost the whole store: a
+// fresh profile with new ids and run totals of 0. Now only that key reads
+// its default; the profile and every other counter load.
+TEST_F(AppTest, AWrongKindMirrorValueCostsOnlyThatKey) {
+  RecordedStore store;
+  store.Install();
+  StartApp();
+  Profile()._UniqueID = "the-player";
+  GameConstants::totalDeaths = 445;
+  Profile()._BestPipeScoreOG = 80;
+  ASSERT_TRUE(App::SaveAllData());
+  const std::string best = "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":80";
+  for (const char* edited : {"\"80\"", "80.5", "true"}) {
+    std::string text = *FileIo::ReadAll(store.File());
+    ASSERT_NE(text.find(best), std::string::npos);
+    text.replace(text.find(best), best.size(), "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":" + edited);
+    std::ofstream(store.File(), std::ios::trunc) << text;
+    ResetPlayerState();
+    store.Install();
+    StartApp();
+    SCOPED_TRACE(edited);
+    EXPECT_EQ(Profile()._UniqueID, "the-player");
+    EXPECT_EQ(GameConstants::totalDeaths, 445);
+    EXPECT_EQ(Profile()._BestPipeScoreOG, 0) << "the skipped key reads its default";
+    EXPECT_TRUE(Logged("<prefix>_BestPipeScoreOG"));
+    EXPECT_FALSE(Logged(PreferenceKeys::Prefix())) << "the secret prefix stays out of the log";
+    EXPECT_FALSE(std::filesystem::exists(store.File().string() + ".corrupt"));
+    Profile()._BestPipeScoreOG = 80;
+    ASSERT_TRUE(App::SaveAllData());
+  }
 }
 
 TEST_F(AppTest, SaveAllDataWithoutAProfileDoesNothing) {
