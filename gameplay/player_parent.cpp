@@ -15,6 +15,7 @@
 #include "gameplay/tags.h"
 #include "player/app.h"
 #include "player/config.h"
+#include "player/counters.h"
 #include "player/game_constants.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
@@ -146,10 +147,10 @@ void PlayerParent::CommonDeath() {
   if (controller && controller->IsClassic()) {
     if (tracker) tracker->IncrementStat(StatType::TotalDeathsOG);
     GameConstants::ClassicMode::SetNewHighScore();
-    ++GameConstants::ClassicMode::totalDeathsOG;
+    Counters::Increment(GameConstants::ClassicMode::totalDeathsOG);
   }
   if (tracker) tracker->IncrementStat(StatType::TotalDeaths);
-  ++GameConstants::totalDeaths;
+  Counters::Increment(GameConstants::totalDeaths);
   if (profile && tracker) {
     const int level = profile->_IdleUpgradeLevel;
     const int step = profile->_IdleUpgradePos;

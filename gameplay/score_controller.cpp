@@ -4,6 +4,7 @@
 #include "gameplay/game_controller.h"
 #include "gameplay/player_parent.h"
 #include "player/app.h"
+#include "player/counters.h"
 #include "player/game_constants.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
@@ -48,10 +49,10 @@ void ScoreController::CountPassedPipe() {
   if (!controller) return;
   if (controller->IsClassic()) {
     tracker.IncrementStat(StatType::TotalPipesPassedOG);
-    ++GameConstants::ClassicMode::totalPipesPassedOG;
+    Counters::Increment(GameConstants::ClassicMode::totalPipesPassedOG);
   }
   tracker.IncrementStat(StatType::TotalPipesPassed);
-  ++GameConstants::totalPipesPassed;
+  Counters::Increment(GameConstants::totalPipesPassed);
 }
 
 void ScoreController::ResetScoreToZero() {
@@ -67,7 +68,7 @@ void ScoreController::SetScore(int value) {
 
 void ScoreController::UpdateFeather() {
   if (PlayerParent* bird = _PlayerParent.Get()) bird->PlayGotFeather();
-  if (PlayerProfile* profile = App::m_PlayerProfile.get()) ++profile->_CollectedFeathers;
+  if (PlayerProfile* profile = App::m_PlayerProfile.get()) Counters::Increment(profile->_CollectedFeathers);
   gotFeather = true;
 }
 

@@ -59,27 +59,32 @@ void App::Awake() {
 }
 
 void App::LoadProfile() {
-  std::map<std::string, std::string> entries = LocalSaveFunctions::Load({kProfileKey});
-  m_PlayerProfile = std::make_shared<PlayerProfile>();
-  auto entry = entries.find(kProfileKey);
-  if (entry == entries.end()) {
+  if (!PlayerPrefs::HasKey(kProfileKey)) {
+    m_PlayerProfile = std::make_shared<PlayerProfile>();
     m_PlayerProfile->SetModesData();
     return;
   }
-  std::optional<JsonValue> json = Json::Parse(entry->second);
+  LoadProfileEntry(PlayerPrefs::GetString(kProfileKey));
+}
+
+void App::LoadProfileEntry(const std::string& stored) {
+  std::map<std::string, std::string> decoded;
+  LocalSaveFunctions::ProcessData(stored, kProfileKey, decoded);
+  m_PlayerProfile = std::make_shared<PlayerProfile>();
+  std::optional<JsonValue> json = Json::Parse(decoded[kProfileKey]);
   if (json && json->is_object()) {
     m_PlayerProfile->Deserialize(*json);
     return;
   }
   // Keep the unreadable entry before any save can overwrite it; play on a fresh profile.
-  KeepUnreadableEntry();
+  KeepUnreadableEntry(stored);
   m_PlayerProfile->SetModesData();
 }
 
-void App::KeepUnreadableEntry() {
+void App::KeepUnreadableEntry(const std::string& stored) {
   std::string key = kUnreadableProfileKey;
   for (int n = 1; PlayerPrefs::HasKey(key); ++n) key = std::string(kUnreadableProfileKey) + "." + std::to_string(n);
-  PlayerPrefs::SetString(key, PlayerPrefs::GetString(kProfileKey));
+  PlayerPrefs::SetString(key, stored);
   PlayerPrefs::Save();
   Log::Error("The saved profile could not be read; starting with a fresh profile. The entry was kept under " + key +
              ".");
@@ -87,9 +92,11 @@ void App::KeepUnreadableEntry() {
 
 bool App::SaveAllData() {
   if (!m_PlayerProfile) return false;
+  PreferenceStore::Batch oneWrite(PlayerPrefs::Store());
   StampLastLogin(*m_PlayerProfile);
   const std::string text = Json::Write(m_PlayerProfile->Serialize());
-  return LocalSaveFunctions::Save({{kProfileKey, text}});
+  LocalSaveFunctions::Save({{kProfileKey, text}});
+  return oneWrite.Finish();
 }
 
 void App::StampLastLogin(PlayerProfile& profile) {
@@ -107,10 +114,12 @@ void App::StampLastLogin(PlayerProfile& profile) {
   }
 }
 
+// A store that could not write has said why, once per cause; repeating it at
+// every focus change would flood the log of a full disk.
 void App::SaveFromHook() {
   if (!m_PlayerProfile) return;
   try {
-    if (!SaveAllData()) Log::Error("Saving the profile failed; it stays in memory and the next save tries again.");
+    SaveAllData();
   } catch (const std::exception& error) {
     Log::Error(std::string("Saving the profile failed: ") + error.what());
   } catch (...) {

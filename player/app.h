@@ -39,13 +39,20 @@ class App : public Component {
   AudioClipRef _ButtonClip;  // the interface click
   Handle<AudioSource> _Source;
 
-  // Stamps the last-login time when due and writes the whole profile. False
-  // when there is no profile or the store could not be written.
+  // Stamps the last-login time when due and writes the whole profile and the
+  // preference mirror in one atomic write of the store. False when there is
+  // no profile or the store could not be written.
   static bool SaveAllData();
   // The click, once, at volume 0.7.
   void PlayButtonClip();
   // Stores the main camera's visible world edges in Config::Screen.
   static void SetScreenDetails();
+
+  // Fills m_PlayerProfile from a stored "PlayerProfile" entry as start-up
+  // does: Base64 of GZip (else the legacy scramble), then the profile JSON and
+  // the preference mirror; an entry that reads as no profile is kept under
+  // kUnreadableProfileKey and a fresh profile starts.
+  static void LoadProfileEntry(const std::string& stored);
 
   // Every static back to its start value (a new process, and tests).
   static void ResetStatics();
@@ -58,8 +65,8 @@ class App : public Component {
  private:
   static void LoadProfile();
   static void StampLastLogin(PlayerProfile& profile);
-  static void KeepUnreadableEntry();
-  // The focus and quit saves: failures are logged, never thrown out of the hook.
+  static void KeepUnreadableEntry(const std::string& stored);
+  // The focus and quit saves: nothing is thrown out of the hook; the store logs write failures.
   static void SaveFromHook();
 };
 

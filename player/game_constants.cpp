@@ -7,6 +7,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "player/app.h"
+#include "player/counters.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
 #include "player/preference_keys.h"
@@ -78,10 +79,10 @@ void GameConstants::QuestMode::updateCurrentLevel() {
     int world = static_cast<int>(currentWorld) + 1;
     if (world >= Enums::ThemeCount) {
       world = static_cast<int>(Enums::Theme::OG);
-      ++worldCycleNumber;
+      Counters::Increment(worldCycleNumber);
     }
     currentWorld = static_cast<Enums::Theme>(world);
-    worldsCompleted = std::min(worldsCompleted + 1, Enums::ThemeCount);
+    worldsCompleted = std::min(Counters::Add(worldsCompleted, 1), Enums::ThemeCount);
   }
   currentLevel = static_cast<WorldLevels>(level);
   if (CheckIncrementDifficulty()) {

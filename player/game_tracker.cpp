@@ -1,9 +1,9 @@
 #include "player/game_tracker.h"
 
-#include <limits>
 
 #include "engine/platform/log.h"
 #include "foundation/coroutine_runner.h"
+#include "player/counters.h"
 #include "player/date_text.h"
 #include "player/player_hooks.h"
 
@@ -15,16 +15,9 @@ std::string TypeText(StatType type) {
   return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
-void AddSaturated(Stat& stat, int amount) {
-  const long long sum = static_cast<long long>(stat.Value) + amount;
-  constexpr long long kMax = std::numeric_limits<int>::max();
-  constexpr long long kMin = std::numeric_limits<int>::min();
-  stat.Value = static_cast<int>(sum > kMax ? kMax : sum < kMin ? kMin : sum);
-}
-
 void Apply(Stat& stat, std::optional<int> amount) {
   if (amount)
-    AddSaturated(stat, *amount);  // increments by an amount bypass IncrementValue
+    stat.Value = Counters::Add(stat.Value, *amount);  // increments by an amount bypass IncrementValue
   else
     stat.IncrementValue();
 }

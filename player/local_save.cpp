@@ -9,12 +9,12 @@
 namespace tuvari {
 
 bool LocalSaveFunctions::Save(const Entries& entries) {
-  bool saved = true;
+  PreferenceStore::Batch oneWrite(PlayerPrefs::Store());
   for (const auto& [key, value] : entries) {
     PlayerPrefs::SetString(key, CompressString(value));
-    saved = PlayerPrefs::Save() && saved;
+    PlayerPrefs::Save();
   }
-  return saved;
+  return oneWrite.Finish();
 }
 
 std::map<std::string, std::string> LocalSaveFunctions::Load(const std::vector<std::string>& keys) {

@@ -14,7 +14,7 @@ class LocalSaveFunctions {
  public:
   using Entries = std::vector<std::pair<std::string, std::string>>;
 
-  // Stores each entry in order and flushes after each; false when a flush failed.
+  // Stores each entry in order, then writes them all in one flush; false when it failed.
   static bool Save(const Entries& entries);
   // The requested keys that the store holds, decoded; missing keys are absent.
   static std::map<std::string, std::string> Load(const std::vector<std::string>& keys);

@@ -1,9 +1,9 @@
 #include "player/stats.h"
 
-#include <limits>
 
 #include "engine/platform/log.h"
 #include "player/app.h"
+#include "player/counters.h"
 #include "player/date_text.h"
 #include "player/game_tasks.h"
 #include "player/game_tracker.h"
@@ -25,7 +25,7 @@ bool ProfileHoldsTask(Enums::GameTaskType task) {
 }  // namespace
 
 void Stat::IncrementValue() {
-  if (Value < std::numeric_limits<int>::max()) ++Value;
+  Counters::Increment(Value);
 }
 
 JsonValue Stat::ToJSON() const {

@@ -1,18 +1,14 @@
 #include "engine/frontend/action_script.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
+
+#include "engine/frontend/decimal_text.h"
 
 namespace tuvari {
 namespace {
 
-bool IsNumber(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size();
-}
+bool IsCoordinate(const std::string& text) { return DecimalText::Parse(text).has_value(); }
 
 // The argument count each verb wants, or -1 for an unknown verb.
 int ArgumentsFor(const std::string& verb) {
@@ -28,8 +24,8 @@ std::string CheckAction(const ScriptAction& a) {
   if (wanted < 0) return "unknown action '" + a.verb + "'";
   if (static_cast<int>(a.args.size()) != wanted)
     return "'" + a.verb + "' takes " + std::to_string(wanted) + " argument(s)";
-  if (a.verb == "tap" && (!IsNumber(a.args[0]) || !IsNumber(a.args[1]))) return "tap wants two pixel numbers";
-  if (a.verb == "hold" && !IsNumber(a.args[1])) return "hold wants a number of seconds";
+  if (a.verb == "tap" && (!IsCoordinate(a.args[0]) || !IsCoordinate(a.args[1]))) return "tap wants two pixel numbers";
+  if (a.verb == "hold" && !DecimalText::ParseSeconds(a.args[1])) return "hold wants a number of seconds";
   if (a.verb == "focus" && a.args[0] != "lost" && a.args[0] != "gained") return "focus wants 'lost' or 'gained'";
   return {};
 }
@@ -49,11 +45,13 @@ ActionScript ParseActionScript(std::string_view text) {
     if (!(words >> time)) continue;  // blank or comment
     ScriptAction action;
     action.line = lineNo;
-    if (!IsNumber(time) || std::strtod(time.c_str(), nullptr) < 0) {
+    // Only finite times sort and come due: "nan" or "inf" would lose every later action.
+    std::optional<double> at = DecimalText::ParseSeconds(time);
+    if (!at) {
       script.errors.push_back("line " + std::to_string(lineNo) + ": '" + time + "' is not a time in seconds");
       continue;
     }
-    action.at = std::strtod(time.c_str(), nullptr);
+    action.at = *at;
     if (!(words >> action.verb)) {
       script.errors.push_back("line " + std::to_string(lineNo) + ": no action after the time");
       continue;

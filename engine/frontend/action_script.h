@@ -20,7 +20,9 @@ struct ActionScript {
 };
 
 // Verbs: tap X Y · press NAME · release NAME · click NAME · hold NAME SECONDS ·
-// key K · focus lost · focus gained · quit. '#' starts a comment.
+// key K · focus lost · focus gained · quit. '#' starts a comment. Times and
+// hold seconds are plain decimals of at least 0 (see DecimalText); a line
+// with anything else is reported in `errors` with its number and skipped.
 ActionScript ParseActionScript(std::string_view text);
 
 // The time of the script's first quit, if it has one.

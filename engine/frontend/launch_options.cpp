@@ -1,7 +1,9 @@
 #include "engine/frontend/launch_options.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <optional>
+
+#include "engine/frontend/decimal_text.h"
 
 namespace tuvari {
 namespace {
@@ -13,10 +15,11 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A finite run length: "inf" would never end a headless run.
 bool ParseSeconds(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && out >= 0;
+  std::optional<double> seconds = DecimalText::ParseSeconds(text);
+  if (seconds) out = *seconds;
+  return seconds.has_value();
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {

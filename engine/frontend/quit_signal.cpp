@@ -11,6 +11,8 @@ extern "C" void OnQuitSignal(int) { quitSignal = 1; }
 void InstallQuitSignalHandlers() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
+  std::signal(SIGHUP, OnQuitSignal);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool QuitSignalReceived() { return quitSignal != 0; }

@@ -59,7 +59,10 @@ fs::path DataDirectory::Path() {
   if (fs::create_directories(dir, error)) {
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, error);
   } else if (error) {
-    Log::Warning("Cannot create the data folder " + dir.string() + ": " + error.message());
+    std::error_code ignored;
+    const bool fileInTheWay = fs::exists(dir, ignored) && !fs::is_directory(dir, ignored);
+    Log::Warning("Cannot create the data folder " + dir.string() + ": " +
+                 (fileInTheWay ? std::string("it is a file, not a folder") : error.message()));
   }
   state.resolved = dir;
   return dir;

@@ -1,13 +1,16 @@
 #include "engine/platform/file_io.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
-#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 
 namespace tuvari {
 namespace {
@@ -20,12 +23,44 @@ void SetError(std::error_code* error, int code) {
   if (error) *error = std::error_code(code, std::generic_category());
 }
 
-// "<name>.tmp-<pid>-<n>": unique per process and write, so two writers never share one.
+// Random per process: a pid that comes back after a restart (pid 1 in a
+// container) still never meets the names of the run before.
+const std::string& ProcessToken() {
+  static const std::string token = [] {
+    std::random_device source;
+    uint64_t bits = (static_cast<uint64_t>(source()) << 32) ^ source();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return std::string(text);
+  }();
+  return token;
+}
+
+// "<name>.tmp-<pid>-<token>-<n>": unique per process and write.
 fs::path TemporaryFor(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   std::string name = path.filename().string() + std::string(kTemporaryMarker) + std::to_string(getpid()) + "-" +
-                     std::to_string(counter.fetch_add(1));
+                     ProcessToken() + "-" + std::to_string(counter.fetch_add(1));
   return path.parent_path() / name;
+}
+
+// Creates a fresh temporary beside `path`; another name is tried when one is taken.
+int CreateTemporary(const fs::path& path, fs::path& temporary) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temporary = TemporaryFor(path);
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// What our writers name their temporaries: digits and dashes after the
+// marker (the pid, then hex and decimal parts), old builds' "<pid>-<n>" included.
+bool IsOurTemporaryTail(std::string_view tail) {
+  if (tail.empty() || !std::isdigit(static_cast<unsigned char>(tail.front()))) return false;
+  if (tail.find('-') == std::string_view::npos || tail.back() == '-') return false;
+  return std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
 }
 
 bool WriteAllBytes(int fd, std::string_view content) {
@@ -73,8 +108,8 @@ std::optional<std::string> FileIo::ReadAll(const fs::path& path, std::error_code
 }
 
 bool FileIo::WriteAtomic(const fs::path& path, std::string_view content, std::error_code* error) {
-  fs::path temporary = TemporaryFor(path);
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  fs::path temporary;
+  int fd = CreateTemporary(path, temporary);
   if (fd < 0) {
     SetError(error, errno);
     return false;
@@ -94,23 +129,21 @@ bool FileIo::WriteAtomic(const fs::path& path, std::string_view content, std::er
     SetError(error, failure);
     return false;
   }
-  SyncDirectory(path.parent_path());
   return true;
 }
+
+void FileIo::SyncFolder(const fs::path& path) { SyncDirectory(path.parent_path()); }
 
 void FileIo::RemoveStaleTemporaries(const fs::path& path) {
   std::error_code ignored;
   fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string prefix = path.filename().string() + std::string(kTemporaryMarker);
+  // Whatever their pid: after a restart a dead writer's pid may belong to a
+  // live process, even to this one.
   for (const fs::directory_entry& entry : fs::directory_iterator(dir, ignored)) {
     std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
-    int pid = 0;
-    const char* digits = name.data() + prefix.size();
-    auto parsed = std::from_chars(digits, name.data() + name.size(), pid);
-    if (parsed.ec != std::errc() || pid <= 0) continue;
-    // A writer that is still alive may be about to rename its file.
-    if (kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (name.rfind(prefix, 0) != 0 || !IsOurTemporaryTail(std::string_view(name).substr(prefix.size()))) continue;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
     fs::remove(entry.path(), ignored);
   }
 }

@@ -11,22 +11,39 @@ namespace {
 constexpr int kGZipWindowBits = 15 + 16;
 constexpr size_t kChunk = 16384;
 
-Bytes CompressRange(const uint8_t* data, size_t size) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGZipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::runtime_error("gzip: cannot start the compressor");
+// One compressor per thread, reset between uses: setting up a fresh one
+// costs a quarter megabyte of fresh memory each time, more than a small
+// profile takes to compress. The output is the same as a fresh one's.
+class Compressor {
+ public:
+  Compressor() {
+    if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGZipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::runtime_error("gzip: cannot start the compressor");
   }
-  Bytes out(deflateBound(&stream, static_cast<uLong>(size)));
-  stream.next_in = const_cast<Bytef*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
-  int result = deflate(&stream, Z_FINISH);
-  size_t written = stream.total_out;
-  deflateEnd(&stream);
-  if (result != Z_STREAM_END) throw std::runtime_error("gzip: compression did not finish");
-  out.resize(written);
-  return out;
+  ~Compressor() { deflateEnd(&stream_); }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  Bytes Compress(const uint8_t* data, size_t size) {
+    if (deflateReset(&stream_) != Z_OK) throw std::runtime_error("gzip: cannot reset the compressor");
+    Bytes out(deflateBound(&stream_, static_cast<uLong>(size)));
+    stream_.next_in = const_cast<Bytef*>(data);
+    stream_.avail_in = static_cast<uInt>(size);
+    stream_.next_out = out.data();
+    stream_.avail_out = static_cast<uInt>(out.size());
+    int result = deflate(&stream_, Z_FINISH);
+    if (result != Z_STREAM_END) throw std::runtime_error("gzip: compression did not finish");
+    out.resize(stream_.total_out);
+    return out;
+  }
+
+ private:
+  z_stream stream_{};
+};
+
+Bytes CompressRange(const uint8_t* data, size_t size) {
+  thread_local Compressor compressor;
+  return compressor.Compress(data, size);
 }
 
 }  // namespace

@@ -3,13 +3,27 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/json_mend.h"
 #include "engine/platform/number_text.h"
 
 namespace tuvari {
 namespace {
 
-void WriteString(std::string& out, const std::string& text) {
-  out += JsonValue(text).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+// Printable ASCII other than the quote and the backslash goes out as it is.
+bool NeedsNoEscape(std::string_view text) {
+  for (char c : text)
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  return true;
+}
+
+void WriteString(std::string& out, std::string_view text) {
+  if (NeedsNoEscape(text)) {
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+    return;
+  }
+  out += JsonValue(std::string(text)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
 }
 
 void WriteValue(std::string& out, const JsonValue& value) {
@@ -97,6 +111,11 @@ std::string Json::Write(const JsonValue& value) {
 }
 
 std::optional<JsonValue> Json::Parse(std::string_view text) {
+  if (std::optional<std::string> mended = MendJsonText(text)) return ParseAsIs(*mended);
+  return ParseAsIs(text);
+}
+
+std::optional<JsonValue> Json::ParseAsIs(std::string_view text) {
   bool tooDeep = false;
   JsonValue::parser_callback_t limitDepth = [&tooDeep](int depth, JsonValue::parse_event_t, JsonValue&) {
     if (depth > kMaxDepth) tooDeep = true;
@@ -106,6 +125,8 @@ std::optional<JsonValue> Json::Parse(std::string_view text) {
   if (tooDeep || value.is_discarded()) return std::nullopt;
   return value;
 }
+
+void Json::AppendString(std::string& out, std::string_view text) { WriteString(out, text); }
 
 std::string Json::ToText(const JsonValue& node) {
   if (node.is_string()) return node.get<std::string>();

@@ -21,7 +21,11 @@ class Json {
   // to double shows all its binary digits (1.99f -> 1.9900000095367432).
   // NaN and infinities become null; malformed UTF-8 in texts is replaced.
   static std::string Write(const JsonValue& value);
+  // Appends `text` as a JSON string, as Write does.
+  static void AppendString(std::string& out, std::string_view text);
   // Nothing for text that is not one JSON value, or nests deeper than kMaxDepth.
+  // Numbers beyond the double range read as the largest double of their
+  // sign, and lone surrogate escapes as U+FFFD (see MendJsonText).
   static std::optional<JsonValue> Parse(std::string_view text);
   // A text node's content, "null" for null, compact JSON for anything else.
   static std::string ToText(const JsonValue& node);
@@ -47,6 +51,9 @@ class Json {
   static std::optional<float> AsFloat(const JsonValue& node);
   static std::optional<bool> AsBool(const JsonValue& node);
   static std::optional<std::string> AsString(const JsonValue& node);
+
+ private:
+  static std::optional<JsonValue> ParseAsIs(std::string_view text);
 };
 
 }  // namespace tuvari

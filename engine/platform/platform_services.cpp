@@ -1,8 +1,10 @@
 #include "engine/platform/platform_services.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/platform/data_directory.h"
+#include "engine/platform/file_io.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -27,11 +29,16 @@ void PlatformServices::Start(const PlatformOptions& options) {
   DataDirectory::SetOverride(options.dataDir);
   std::filesystem::path dataDir = DataDirectory::Path();
   Settings::Install(Settings::LoadFile(options.settingsFile.empty() ? dataDir / kSettingsFile : options.settingsFile));
-  PlayerPrefs::Install(PreferenceStore::OpenFile(dataDir / kPreferenceFile));
+  PreferenceFileOptions prefs;
+  prefs.secretKeyPrefix = Settings::Current().preferenceKeyPrefix;
+  PlayerPrefs::Install(PreferenceStore::OpenFile(dataDir / kPreferenceFile, std::move(prefs)));
   Random::InitState(options.seed.value_or(ClockSeed()));
   SystemBrowser::SetMode(options.headless ? SystemBrowser::Mode::Record : SystemBrowser::Mode::Launch);
 }
 
-void PlatformServices::Stop() { PlayerPrefs::Save(); }
+void PlatformServices::Stop() {
+  PlayerPrefs::Save();
+  if (const std::optional<std::filesystem::path>& file = PlayerPrefs::Store().FilePath()) FileIo::SyncFolder(*file);
+}
 
 }  // namespace tuvari

@@ -19,7 +19,7 @@ struct PlatformOptions {
 class PlatformServices {
  public:
   static void Start(const PlatformOptions& options);
-  // Flushes the preference store; call at quit.
+  // Flushes the preference store and its folder to disk; call at quit.
   static void Stop();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/platform/file_io.h"
 #include "engine/platform/json.h"
@@ -40,18 +41,58 @@ std::optional<int32_t> IntFromJson(const JsonValue& node) {
   return static_cast<int32_t>(value);
 }
 
-const JsonValue& OrEmpty(const JsonValue* section) {
-  static const JsonValue empty = JsonValue::object();
-  return section ? *section : empty;
+// ,"<name>":{"key":value,...} for the values of type T, in key order.
+template <class T, class Values, class Append>
+void AppendGroup(std::string& out, const char* name, const Values& values, Append append) {
+  out += ",\"";
+  out += name;
+  out += "\":{";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    const T* typed = std::get_if<T>(&value);
+    if (!typed) continue;
+    if (!first) out.push_back(',');
+    first = false;
+    Json::AppendString(out, key);
+    out.push_back(':');
+    append(out, *typed);
+  }
+  out.push_back('}');
+}
+
+std::optional<std::string> ReadWithFileIo(const std::filesystem::path& path, std::error_code* error) {
+  return FileIo::ReadAll(path, error);
+}
+
+bool WriteWithFileIo(const std::filesystem::path& path, std::string_view text, std::error_code* error) {
+  return FileIo::WriteAtomic(path, text, error);
+}
+
+// The first folder on the way to `file` that exists but is no folder, if any.
+std::optional<std::filesystem::path> FileInTheWay(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (std::filesystem::path dir = file.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    std::filesystem::file_status status = std::filesystem::status(dir, ignored);
+    if (std::filesystem::exists(status)) {
+      if (std::filesystem::is_directory(status)) return std::nullopt;
+      return dir;
+    }
+    if (dir == dir.parent_path()) break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& file,
+                                                           PreferenceFileOptions options) {
   auto store = std::make_unique<PreferenceStore>();
   store->file_ = file;
+  if (!options.read) options.read = &ReadWithFileIo;
+  if (!options.write) options.write = &WriteWithFileIo;
+  store->options_ = std::move(options);
   store->Load();
   return store;
 }
@@ -103,75 +144,128 @@ void PreferenceStore::Put(std::string_view key, Value value) {
   dirty_ = true;
 }
 
+// Written directly rather than through a document: the store holds the whole
+// profile entry, and every save builds this text.
 std::string PreferenceStore::ToJson() const {
-  JsonValue ints = JsonValue::object();
-  JsonValue floats = JsonValue::object();
-  JsonValue strings = JsonValue::object();
-  for (const auto& [key, value] : values_) {
-    if (const auto* i = std::get_if<int32_t>(&value)) ints[key] = *i;
-    if (const auto* f = std::get_if<float>(&value)) floats[key] = FloatToJson(*f);
-    if (const auto* s = std::get_if<std::string>(&value)) strings[key] = *s;
-  }
-  JsonValue document = JsonValue::object();
-  document["format"] = kFormatVersion;
-  document[kInts] = std::move(ints);
-  document[kFloats] = std::move(floats);
-  document[kStrings] = std::move(strings);
-  return Json::Write(document);
+  std::string out = "{\"format\":" + std::to_string(kFormatVersion);
+  AppendGroup<int32_t>(out, kInts, values_, [](std::string& to, int32_t i) { to += std::to_string(i); });
+  AppendGroup<float>(out, kFloats, values_, [](std::string& to, float f) { to += Json::Write(FloatToJson(f)); });
+  AppendGroup<std::string>(out, kStrings, values_,
+                           [](std::string& to, const std::string& s) { Json::AppendString(to, s); });
+  out.push_back('}');
+  return out;
 }
 
 bool PreferenceStore::Save() {
+  if (batchDepth_ > 0) {
+    heldBack_ = true;
+    return true;
+  }
+  return Write();
+}
+
+bool PreferenceStore::Write() {
   if (!dirty_) return true;
   if (!file_) {
     dirty_ = false;
     return true;
   }
+  if (savesRefused_) return false;
   std::error_code error;
-  if (!FileIo::WriteAtomic(*file_, ToJson(), &error)) {
-    Log::Warning("Preferences could not be saved to " + file_->string() + ": " + error.message());
+  if (!options_.write(*file_, ToJson(), &error)) {
+    ReportFailure(error ? error : std::make_error_code(std::errc::io_error));
     return false;
   }
   dirty_ = false;
+  if (!reportedFailures_.empty()) {
+    reportedFailures_.clear();
+    Log::Info("Preferences saved again to " + file_->string() + ".");
+  }
   return true;
+}
+
+// A full or read-only disk fails every flush the same way: one line per cause.
+void PreferenceStore::ReportFailure(const std::error_code& error) {
+  if (!reportedFailures_.insert(error).second) return;
+  Log::Warning("Preferences could not be saved to " + file_->string() + ": " + error.message() +
+               " (kept in memory; later saves try again)");
 }
 
 void PreferenceStore::Load() {
   FileIo::RemoveStaleTemporaries(*file_);
   std::error_code error;
-  std::optional<std::string> text = FileIo::ReadAll(*file_, &error);
-  if (!text && error == std::errc::no_such_file_or_directory) return;
-  if (text && Apply(*text)) return;
-  values_.clear();
-  std::optional<std::filesystem::path> aside = FileIo::KeepAside(*file_, ".corrupt");
-  std::string where = aside ? "kept as " + aside->string() : "could not be moved aside";
-  Log::Warning("Preference file " + file_->string() + " was unreadable (" + where + "); starting with empty preferences.");
+  std::optional<std::string> text = options_.read(*file_, &error);
+  if (!text) {
+    if (error == std::errc::no_such_file_or_directory) return;
+    RefuseSaves(error ? error : std::make_error_code(std::errc::io_error));
+    return;
+  }
+  if (ReadDocument(*text)) return;
+  if (std::optional<std::filesystem::path> aside = FileIo::KeepAside(*file_, ".corrupt")) {
+    Log::Warning("Preference file " + file_->string() + " is not a preference document (kept as " + aside->string() +
+                 "); starting with empty preferences.");
+    return;
+  }
+  savesRefused_ = true;
+  Log::Warning("Preference file " + file_->string() +
+               " is not a preference document and could not be moved aside; it is left as it is and nothing "
+               "will be saved over it.");
 }
 
-// Fills the values from a document; false when any part of it is malformed.
-bool PreferenceStore::Apply(std::string_view text) {
+// A file that may read fine next time must not be replaced by one built without it.
+void PreferenceStore::RefuseSaves(const std::error_code& error) {
+  savesRefused_ = true;
+  if (std::optional<std::filesystem::path> file = FileInTheWay(*file_)) {
+    Log::Warning("The data folder " + file->string() +
+                 " is a file, not a folder; preferences start empty and nothing will be saved.");
+    return;
+  }
+  Log::Warning("Preference file " + file_->string() + " could not be read (" + error.message() +
+               "); it is left as it is, preferences start empty and nothing will be saved over it.");
+}
+
+std::string PreferenceStore::Shown(std::string_view key) const {
+  const std::string& prefix = options_.secretKeyPrefix;
+  if (prefix.empty() || key.substr(0, prefix.size()) != prefix) return std::string(key);
+  return "<prefix>" + std::string(key.substr(prefix.size()));
+}
+
+bool PreferenceStore::ReadDocument(std::string_view text) {
   std::optional<JsonValue> document = Json::Parse(text);
   if (!document || !document->is_object()) return false;
-  const JsonValue* ints = Json::Member(*document, kInts);
-  const JsonValue* floats = Json::Member(*document, kFloats);
-  const JsonValue* strings = Json::Member(*document, kStrings);
-  for (const JsonValue* section : {ints, floats, strings}) {
-    if (section && !section->is_object()) return false;
-  }
-  for (const auto& [key, node] : OrEmpty(ints).items()) {
-    std::optional<int32_t> value = IntFromJson(node);
-    if (!value) return false;
-    values_[key] = *value;
-  }
-  for (const auto& [key, node] : OrEmpty(floats).items()) {
-    std::optional<float> value = FloatFromJson(node);
-    if (!value) return false;
-    values_[key] = *value;
-  }
-  for (const auto& [key, node] : OrEmpty(strings).items()) {
-    if (!node.is_string()) return false;
-    values_[key] = node.get<std::string>();
-  }
+  auto readGroup = [&](const char* name, const char* wanted, auto read) {
+    const JsonValue* group = Json::Member(*document, name);
+    if (!group) return;
+    if (!group->is_object()) {
+      Log::Warning(std::string("Preference section \"") + name + "\" is not an object; its entries are skipped.");
+      return;
+    }
+    for (const auto& [key, node] : group->items()) {
+      if (auto value = read(node))
+        values_[key] = std::move(*value);
+      else
+        Log::Warning("Preference \"" + Shown(key) + "\" under \"" + name + "\" is not " + wanted +
+                     "; skipped, it reads as its default.");
+    }
+  };
+  readGroup(kInts, "a 32-bit integer", IntFromJson);
+  readGroup(kFloats, "a number", FloatFromJson);
+  readGroup(kStrings, "a text", Json::AsString);
   return true;
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }
+
+PreferenceStore::Batch::~Batch() {
+  if (open_) --store_.batchDepth_;
+}
+
+bool PreferenceStore::Batch::Finish() {
+  if (!open_) return true;
+  open_ = false;
+  if (--store_.batchDepth_ > 0 || !store_.heldBack_) return true;
+  store_.heldBack_ = false;
+  return store_.Write();
 }
 
 }  // namespace tuvari

@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_dir.h"
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <string>
+#include <thread>
+
+#include "engine/platform/file_io.h"
+#include "tests/support/temp_dir.h"
 
 #include "engine/draw/offscreen_capture.h"
 #include "engine/frontend/launch_options.h"
@@ -44,6 +56,93 @@ TEST(GameAppTest, AnUnreadableScriptEndsTheRunWithAnError) {
   options.headless = true;
   options.scriptFile = "/nonexistent/script.txt";
   EXPECT_EQ(RunGame(options), 2);
+}
+
+// The game run in a forked child, as the command line runs it, with its
+// standard output read through a pipe (no file-size limit applies to it).
+struct ChildRun {
+  pid_t pid = -1;
+  int output = -1;
+
+  void Start(const LaunchOptions& options, const std::function<void()>& limits = {}) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      dup2(fds[1], STDOUT_FILENO);
+      if (limits) limits();
+      const int code = RunGame(options);
+      std::fflush(stdout);  // as exit() would
+      _exit(code);
+    }
+    close(fds[1]);
+    output = fds[0];
+  }
+  // Everything the child wrote, and its wait status.
+  std::string Finish(int& status) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+    close(output);
+    waitpid(pid, &status, 0);
+    return text;
+  }
+};
+
+LaunchOptions HeadlessIn(const std::filesystem::path& dataDir, double seconds) {
+  LaunchOptions options;
+  options.headless = true;
+  options.seconds = seconds;
+  options.dataDir = dataDir.string();
+  return options;
+}
+
+int Count(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+// Under `ulimit -f` the first save used to raise SIGXFSZ: exit 153, no
+// summary, lost log lines. Now the write fails with EFBIG, once in the log.
+TEST(GameAppTest, UnderAFileSizeLimitTheSaveFailsClearlyAndTheRunEndsNormally) {
+  testing::TempDir temp;
+  ChildRun run;
+  run.Start(HeadlessIn(temp.Path() / "data", 5), [] {
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    rlimit limit{512, 512};  // below the size of the first save
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  int status = 0;
+  const std::string out = run.Finish(status);
+  ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Count(out, std::make_error_code(std::errc::file_too_large).message()), 1) << out;
+  EXPECT_NE(out.find("headless: scene="), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "data" / "prefs.json"));
+}
+
+// A hang-up (the terminal closed) ends the run as SIGTERM does: the quit
+// save, the summary line, exit 0.
+TEST(GameAppTest, AHangUpSavesAndQuits) {
+  testing::TempDir temp;
+  const std::filesystem::path prefs = temp.Path() / "data" / "prefs.json";
+  ChildRun run;
+  run.Start(HeadlessIn(temp.Path() / "data", 1e6));
+  for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(run.pid, SIGHUP);
+  int status = 0;
+  const std::string out = run.Finish(status);
+  ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(out.find("headless: scene="), std::string::npos);
+  const std::string stored = FileIo::ReadAll(prefs).value_or("");
+  EXPECT_NE(stored.find("\"PlayerProfile\":\"H4sI"), std::string::npos);
 }
 
 }  // namespace

@@ -64,5 +64,24 @@ TEST_F(ScriptedSessionTest, TooEarlyThePlayButtonIsNotThereYet) {
   EXPECT_TRUE(Has(out, "headless: scene=Startup"));
 }
 
+// A run given no length ends at its script's first finite quit; a "nan" or
+// "inf" quit used to keep it running forever.
+TEST_F(ScriptedSessionTest, ARunWithoutALengthEndsAtTheFirstFiniteQuit) {
+  const std::filesystem::path file = dir / "session.txt";
+  std::ofstream(file) << "nan quit\ninf quit\n1e309 quit\n4 click PlayButton\n6 quit\n";
+  LaunchOptions options;
+  options.headless = true;
+  options.dataDir = (dir / "data").string();
+  options.scriptFile = file.string();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunGame(options), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(Has(out, "line 1: 'nan' is not a time in seconds"));
+  EXPECT_TRUE(Has(out, "line 2: 'inf' is not a time in seconds"));
+  EXPECT_TRUE(Has(out, "line 3: '1e309' is not a time in seconds"));
+  EXPECT_TRUE(Has(out, "False")) << "the click at 4 s still came";
+  EXPECT_TRUE(Has(out, "seconds=6.0")) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+}
+
 }  // namespace
 }  // namespace tuvari::test

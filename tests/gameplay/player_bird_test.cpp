@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -250,6 +252,29 @@ TEST_F(BirdTest, DeathBookkeepingCountsSavesAndRaisesTheBestScore) {
   engine.StepFrames(3);  // the statistics run on the task queue
   EXPECT_EQ(Stat(StatType::TotalDeaths), 1);
   EXPECT_EQ(Stat(StatType::TotalDeathsOG), 1);
+}
+
+// Totals and statistics stored at INT_MAX stay there through a death and
+// its save; they used to wrap to INT_MIN (signed overflow).
+TEST_F(BirdTest, ADeathAtTheIntLimitKeepsEveryCountThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Build();
+  for (std::string_view key : {PreferenceKeys::totalDeaths, PreferenceKeys::totalDeathsOG})
+    PlayerPrefs::SetInt(PreferenceKeys::Prefixed(key), kMax);
+  Profile().SetModesData();
+  for (StatType type : {StatType::TotalDeaths, StatType::TotalDeathsOG}) {
+    Profile()._GameTracker->Stats[type] = GameTracker::CreateStat(type);
+    Profile()._GameTracker->Stats[type]->Value = kMax;
+  }
+  controller->PlayGame();
+  controller->GameOver(Enums::DeathType::Fall, 1);
+  EXPECT_EQ(GameConstants::totalDeaths, kMax);
+  EXPECT_EQ(GameConstants::ClassicMode::totalDeathsOG, kMax);
+  for (std::string_view key : {PreferenceKeys::totalDeaths, PreferenceKeys::totalDeathsOG})
+    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kMax) << key;
+  engine.StepFrames(3);
+  EXPECT_EQ(Stat(StatType::TotalDeaths), kMax);
+  EXPECT_EQ(Stat(StatType::TotalDeathsOG), kMax);
 }
 
 TEST_F(BirdTest, AQuestDeathCountsNoClassicStatistics) {

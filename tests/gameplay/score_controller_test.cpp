@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite_library.h"
@@ -10,6 +12,7 @@
 #include "gameplay/bird_props.h"
 #include "gameplay/game_feather.h"
 #include "gameplay/gameover_score_controller.h"
+#include "player/preference_keys.h"
 #include "tests/gameplay/round_fixture.h"
 
 namespace tuvari::test {
@@ -95,6 +98,32 @@ TEST_F(ScoreTest, APassedPipeCountsItsStatisticsForTheGameType) {
   EXPECT_EQ(Stat(StatType::TotalPipesPassed), 2);
   EXPECT_EQ(Stat(StatType::TotalPipesPassedOG), 2);
   EXPECT_EQ(PlayerHooks::RunScore(), 2);
+}
+
+// Pipe totals, their statistics and the feathers picked up, stored at
+// INT_MAX, stay there through a passed pipe and a feather.
+TEST_F(ScoreTest, CountsAtTheIntLimitStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Build();
+  for (std::string_view key : {PreferenceKeys::totalPipesPassed, PreferenceKeys::totalPipesPassedOG})
+    PlayerPrefs::SetInt(PreferenceKeys::Prefixed(key), kMax);
+  Profile().SetModesData();
+  Profile()._CollectedFeathers = kMax;
+  for (StatType type : {StatType::TotalPipesPassed, StatType::TotalPipesPassedOG}) {
+    Profile()._GameTracker->Stats[type] = GameTracker::CreateStat(type);
+    Profile()._GameTracker->Stats[type]->Value = kMax;
+  }
+  score->UpdateScore(1);
+  score->UpdateFeather();
+  engine.StepFrames(3);
+  EXPECT_EQ(GameConstants::totalPipesPassed, kMax);
+  EXPECT_EQ(GameConstants::ClassicMode::totalPipesPassedOG, kMax);
+  EXPECT_EQ(Profile()._CollectedFeathers, kMax);
+  EXPECT_EQ(Stat(StatType::TotalPipesPassed), kMax);
+  EXPECT_EQ(Stat(StatType::TotalPipesPassedOG), kMax);
+  App::SaveAllData();
+  for (std::string_view key : {PreferenceKeys::totalPipesPassed, PreferenceKeys::totalPipesPassedOG})
+    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kMax) << key;
 }
 
 TEST_F(ScoreTest, AQuestPipeCountsNoClassicPipes) {

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/platform/base64.h"
+#include "engine/platform/file_io.h"
 #include "engine/platform/gzip.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_system.h"
@@ -15,6 +21,7 @@
 #include "player/local_save.h"
 #include "player/player_profile.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 namespace {
@@ -142,6 +149,46 @@ TEST_F(AppTest, AnEntryOfTheOlderScramblerIsDescrambledAndParsed) {
   }
 }
 
+// An edited save with one number beyond the double range or a lone surrogate
+// escape still loads: that member saturates or reads U+FFFD, the rest stands.
+TEST_F(AppTest, AnOutOfRangeNumberOrALoneSurrogateCostsOnlyItsMember) {
+  const struct {
+    const char* member;
+    float feathers;
+    const char* wallet;
+  } cases[] = {
+      {"\"_Feathers\":1e400", std::numeric_limits<float>::max(), "w"},
+      {"\"_Feathers\":-1e400", -std::numeric_limits<float>::max(), "w"},
+      {"\"_WalletID\":\"a\\ud800b\"", 12.5f, "a\xEF\xBF\xBD" "b"},
+  };
+  for (const auto& c : cases) {
+    ResetPlayerState();
+    const std::string json = std::string("{\"_Feathers\":12.5,\"_WalletID\":\"w\",\"_Energy\":55,") + c.member +
+                             ",\"_UniqueID\":\"kept-id\",\"_IdleUpgradeLevel\":1e400}";
+    PlayerPrefs::SetString(App::kProfileKey, LocalSaveFunctions::CompressString(json));
+    StartApp();
+    SCOPED_TRACE(json);
+    EXPECT_EQ(Profile()._Feathers, c.feathers);
+    EXPECT_EQ(Profile()._WalletID, c.wallet);
+    EXPECT_EQ(Profile()._Energy, 55);
+    EXPECT_EQ(Profile()._UniqueID, "kept-id");
+    EXPECT_EQ(Profile()._IdleUpgradeLevel, std::numeric_limits<int>::max());
+    EXPECT_FALSE(PlayerPrefs::HasKey(App::kUnreadableProfileKey));
+    EXPECT_FALSE(Logged("could not be read"));
+  }
+}
+
+// The load path from a stored text alone (what a fuzz target drives).
+TEST_F(AppTest, AStoredEntryLoadsFromItsTextAlone) {
+  App::LoadProfileEntry(LocalSaveFunctions::CompressString("{\"_Energy\":42,\"_UniqueID\":\"u\"}"));
+  ASSERT_TRUE(App::m_PlayerProfile);
+  EXPECT_EQ(Profile()._Energy, 42);
+  EXPECT_EQ(Profile()._UniqueID, "u");
+  App::LoadProfileEntry(std::string("\x00\xFF{", 3));
+  EXPECT_EQ(Profile()._Energy, 100);
+  EXPECT_EQ(PlayerPrefs::GetString(App::kUnreadableProfileKey), std::string("\x00\xFF{", 3));
+}
+
 TEST_F(AppTest, AnUnreadableEntryIsKeptAsideAndAFreshProfileStarts) {
   SetPref("_BestPipeScoreOG", 70);
   PlayerPrefs::SetString(App::kProfileKey, "this is no profile at all");
@@ -164,18 +211,115 @@ TEST_F(AppTest, AnUnreadableEntryIsKeptAsideAndAFreshProfileStarts) {
   EXPECT_EQ(PlayerPrefs::GetString(App::kUnreadableProfileKey), "this is no profile at all");
 }
 
-TEST_F(AppTest, AFailedWriteDuringFocusOrQuitIsLoggedAndTheValuesStay) {
-  // A store whose folder cannot be made: every flush fails.
-  const auto blocker = std::filesystem::temp_directory_path() / ("tuvari_player_blocker_" + std::to_string(getpid()));
-  std::ofstream(blocker) << "a file, not a folder";
-  PlayerPrefs::Install(PreferenceStore::OpenFile(blocker / "prefs.json"));
+// A file-backed store whose writes are recorded, and fail while `failWith` is set.
+struct RecordedStore {
+  testing::TempDir dir;
+  std::vector<std::string> written;
+  std::optional<std::errc> failWith;
+
+  std::filesystem::path File() const { return dir.Path() / "prefs.json"; }
+  void Install() {
+    PreferenceFileOptions options;
+    options.write = [this](const std::filesystem::path& path, std::string_view text, std::error_code* error) {
+      written.emplace_back(text);
+      if (failWith) {
+        *error = std::make_error_code(*failWith);
+        return false;
+      }
+      return FileIo::WriteAtomic(path, text, error);
+    };
+    options.secretKeyPrefix = PreferenceKeys::Prefix();
+    PlayerPrefs::Install(PreferenceStore::OpenFile(File(), options));
+  }
+};
+
+// What one write put on disk: the mirrored best score and the entry's own.
+std::pair<int, int> MirrorAndEntryBest(const std::string& document) {
+  PreferenceStore store;
+  EXPECT_TRUE(store.ReadDocument(document));
+  const int mirror = store.GetInt(PreferenceKeys::Prefixed("_BestPipeScoreOG"), -1);
+  std::optional<std::string> entry = LocalSaveFunctions::DecompressString(store.GetString(App::kProfileKey));
+  std::optional<JsonValue> json = entry ? Json::Parse(*entry) : std::nullopt;
+  return {mirror, json ? Json::GetInt(*json, "_BestPipeScoreOG").value_or(-1) : -1};
+}
+
+// Mirror and entry go to disk in one write, so a kill can never leave a new
+// mirror beside an old entry; a failed write changes neither.
+TEST_F(AppTest, EverySaveIsOneAtomicWriteOfMirrorAndEntry) {
+  RecordedStore store;
+  store.Install();
   StartApp();
-  EXPECT_NO_THROW(engine.SendApplicationFocus(false));
+  for (int best : {10, 11, 12}) {
+    Profile()._BestPipeScoreOG = best;
+    const size_t before = store.written.size();
+    ASSERT_TRUE(App::SaveAllData());
+    ASSERT_EQ(store.written.size(), before + 1) << "one write per save";
+    EXPECT_EQ(MirrorAndEntryBest(store.written.back()), std::make_pair(best, best));
+  }
+  engine.SendApplicationFocus(false);
+  engine.SendApplicationFocus(true);
+  EXPECT_EQ(store.written.size(), 5u) << "a focus save is one write too";
+
+  store.failWith = std::errc::no_space_on_device;
+  Profile()._BestPipeScoreOG = 13;
+  EXPECT_FALSE(App::SaveAllData());
+  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File())), std::make_pair(12, 12));
+  store.failWith.reset();
+  ASSERT_TRUE(App::SaveAllData());
+  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File())), std::make_pair(13, 13));
+}
+
+// A full disk fails every focus save alike: one warning, no flood, and the
+// values stay in memory for the next try.
+TEST_F(AppTest, AFailedWriteDuringFocusOrQuitIsLoggedOnceAndTheValuesStay) {
+  RecordedStore store;
+  store.failWith = std::errc::no_space_on_device;
+  store.Install();
+  StartApp();
+  for (int i = 0; i < 25; ++i) EXPECT_NO_THROW(engine.SendApplicationFocus(i % 2 == 0));
   EXPECT_NO_THROW(engine.SendApplicationQuit());
-  EXPECT_TRUE(Logged("Saving the profile failed"));
+  EXPECT_EQ(store.written.size(), 26u);
+  size_t problems = 0;
+  for (const LogMessage& line : Log::History()) problems += line.type != LogType::Info;
+  EXPECT_EQ(problems, 1u);
+  EXPECT_TRUE(Logged(std::make_error_code(std::errc::no_space_on_device).message()));
   EXPECT_TRUE(PlayerPrefs::HasKey(App::kProfileKey));
   EXPECT_FALSE(App::SaveAllData());
-  std::filesystem::remove(blocker);
+  store.failWith.reset();
+  EXPECT_TRUE(App::SaveAllData());
+  EXPECT_TRUE(PreferenceStore::OpenFile(store.File())->HasKey(App::kProfileKey));
+}
+
+// One mirror value edited to the wrong kind used to cost the whole store: a
+// fresh profile with new ids and run totals of 0. Now only that key reads
+// its default; the profile and every other counter load.
+TEST_F(AppTest, AWrongKindMirrorValueCostsOnlyThatKey) {
+  RecordedStore store;
+  store.Install();
+  StartApp();
+  Profile()._UniqueID = "the-player";
+  GameConstants::totalDeaths = 445;
+  Profile()._BestPipeScoreOG = 80;
+  ASSERT_TRUE(App::SaveAllData());
+  const std::string best = "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":80";
+  for (const char* edited : {"\"80\"", "80.5", "true"}) {
+    std::string text = *FileIo::ReadAll(store.File());
+    ASSERT_NE(text.find(best), std::string::npos);
+    text.replace(text.find(best), best.size(), "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":" + edited);
+    std::ofstream(store.File(), std::ios::trunc) << text;
+    ResetPlayerState();
+    store.Install();
+    StartApp();
+    SCOPED_TRACE(edited);
+    EXPECT_EQ(Profile()._UniqueID, "the-player");
+    EXPECT_EQ(GameConstants::totalDeaths, 445);
+    EXPECT_EQ(Profile()._BestPipeScoreOG, 0) << "the skipped key reads its default";
+    EXPECT_TRUE(Logged("<prefix>_BestPipeScoreOG"));
+    EXPECT_FALSE(Logged(PreferenceKeys::Prefix())) << "the secret prefix stays out of the log";
+    EXPECT_FALSE(std::filesystem::exists(store.File().string() + ".corrupt"));
+    Profile()._BestPipeScoreOG = 80;
+    ASSERT_TRUE(App::SaveAllData());
+  }
 }
 
 TEST_F(AppTest, SaveAllDataWithoutAProfileDoesNothing) {

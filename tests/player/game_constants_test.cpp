@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "player/player_profile.h"
 #include "player/rules.h"
@@ -110,6 +111,25 @@ TEST_F(GameConstantsTest, WinningALevelAdvancesLevelWorldCycleAndDifficulty) {
     EXPECT_EQ(GameConstants::worldComplete, c.expectedWorldComplete) << c.name;
     EXPECT_EQ(Quest::worldsCompleted, c.expectedWorldsCompleted) << c.name;
   }
+}
+
+// Stored counters may stand anywhere up to INT_MAX (an edited store): an
+// advance past Cactus keeps them there instead of overflowing.
+TEST_F(GameConstantsTest, AnAdvanceAtTheIntLimitSaturates) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  SetPref("questWorldNo", static_cast<int>(Theme::Cactus));
+  SetPref("questWorldLevelNo", 4);
+  SetPref("questWorldCycleNo", kMax);
+  SetPref("worldsCompleted", kMax);
+  PlayerProfile profile;
+  profile.SetModesData();
+  Quest::updateCurrentLevel();
+  EXPECT_EQ(Quest::currentWorld, Theme::OG);
+  EXPECT_EQ(Quest::worldCycleNumber, kMax);
+  EXPECT_EQ(Quest::worldsCompleted, 5);
+  profile.Serialize();
+  EXPECT_EQ(Pref("questWorldCycleNo"), kMax);
+  EXPECT_EQ(Pref("worldsCompleted"), 5);
 }
 
 TEST_F(GameConstantsTest, AnAdvanceRecomputesTheGaps) {

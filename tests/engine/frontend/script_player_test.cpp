@@ -79,5 +79,23 @@ TEST_F(ScriptPlayerTest, NamedActionsHoldsFocusAndQuit) {
   EXPECT_TRUE(reported);
 }
 
+// A NaN time used to break the sort: every later action was lost.
+TEST_F(ScriptPlayerTest, ALineWithABadTimeCostsOnlyThatLine) {
+  Log::ClearHistory();
+  ScriptPlayer& player = Play("nan key a\n4 click PlayButton\ninf quit\n8 quit\n");
+  engine.StepSeconds(4.2);
+  EXPECT_EQ(ui.calls, (std::vector<std::string>{"click PlayButton"}));
+  EXPECT_FALSE(engine.QuitRequested());
+  engine.StepSeconds(4);
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_TRUE(player.Finished());
+  int reported = 0;
+  for (const auto& m : Log::History()) {
+    reported += m.message.find("line 1: 'nan'") != std::string::npos;
+    reported += m.message.find("line 3: 'inf'") != std::string::npos;
+  }
+  EXPECT_EQ(reported, 2);
+}
+
 }  // namespace
 }  // namespace tuvari::test

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/platform/file_io.h"
+#include "engine/platform/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace tuvari {
@@ -54,6 +56,19 @@ TEST_F(DataDirectoryTest, LookupOrderAndCreationOnFirstUse) {
   DataDirectory::SetOverride(dir.Path() / "flag");
   EXPECT_EQ(DataDirectory::Path(), dir.Path() / "flag");
   EXPECT_TRUE(fs::is_directory(dir.Path() / "flag"));
+}
+
+TEST_F(DataDirectoryTest, AFileInPlaceOfTheFolderIsNamedSo) {
+  const fs::path file = dir.Path() / "data";
+  std::ofstream(file) << "a file";
+  Log::SetSink(Log::Sink::None);
+  Log::ClearHistory();
+  DataDirectory::SetOverride(file);
+  EXPECT_EQ(DataDirectory::Path(), file);
+  Log::SetSink(Log::Sink::StdErr);
+  ASSERT_EQ(Log::History().size(), 1u);
+  EXPECT_EQ(Log::History()[0].message, "Cannot create the data folder " + file.string() + ": it is a file, not a folder");
+  EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST_F(DataDirectoryTest, FilesStayInsideTheFolder) {

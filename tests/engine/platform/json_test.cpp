@@ -1,8 +1,11 @@
 #include "engine/platform/json.h"
+#include "engine/platform/json_mend.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace tuvari {
 namespace {
@@ -59,6 +62,73 @@ TEST(JsonParseTest, ReportsFailureWithoutThrowing) {
   }
   EXPECT_TRUE(Json::Parse(" {\"a\":[1,2]} ").has_value());
   EXPECT_EQ(Json::Parse("[3]")->at(0), 3);
+}
+
+// One number beyond the double range must not cost the whole document: it
+// reads as the largest double of its sign and saturates where it is read.
+TEST(JsonParseTest, NumbersBeyondTheDoubleRangeSaturate) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const std::string manyDigits = "1" + std::string(400, '0');
+  const struct {
+    std::string number;
+    double value;
+  } cases[] = {
+      {"1e400", kMax},       {"-1e400", -kMax},      {"1E+309", kMax},         {"18e307", kMax},
+      {"0.0001e400", kMax},  {manyDigits, kMax},     {"-" + manyDigits, -kMax}, {"1e99999999999999999999", kMax},
+      {"1e308", 1e308},      {"1e-400", 0.0},        {"-1e-400", -0.0},        {"0e999", 0.0},
+      {"0.5e-330", 0.0},     {"17e307", 1.7e308},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "{\"_Feathers\":" + c.number + ",\"_Energy\":55}";
+    std::optional<JsonValue> json = Json::Parse(text);
+    ASSERT_TRUE(json.has_value()) << text;
+    EXPECT_EQ(Json::GetDouble(*json, "_Feathers"), c.value) << text;
+    EXPECT_EQ(Json::GetInt(*json, "_Energy"), 55) << text;
+  }
+  std::optional<JsonValue> json = Json::Parse("[1e400,-1e400,\"1e400\"]");
+  ASSERT_TRUE(json.has_value());
+  EXPECT_EQ(Json::AsFloat((*json)[0]), std::numeric_limits<float>::max());
+  EXPECT_EQ(Json::AsInt((*json)[0]), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Json::AsInt((*json)[1]), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Json::AsString((*json)[2]), "1e400") << "a text is no number";
+}
+
+TEST(JsonParseTest, LoneSurrogatesBecomeTheReplacementCharacter) {
+  const std::string kFffd = "\xEF\xBF\xBD";
+  const struct {
+    const char* escaped;
+    std::string value;
+  } cases[] = {
+      {"\\ud800", kFffd},
+      {"a\\uDBFFb", "a" + kFffd + "b"},
+      {"\\udc00", kFffd},
+      {"\\ud800\\u0041", kFffd + "A"},
+      {"\\ud800\\ud800\\udc00", kFffd + "\xF0\x90\x80\x80"},
+      {"\\ud83d\\udc26", "\xF0\x9F\x90\xA6"},
+      {"\\udc26\\ud83d", kFffd + kFffd},
+      {"\\\\ud800", "\\ud800"},
+      {"\\\"\\ud800\\\"", "\"" + kFffd + "\""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("{\"_WalletID\":\"") + c.escaped + "\",\"_Energy\":55}";
+    std::optional<JsonValue> json = Json::Parse(text);
+    ASSERT_TRUE(json.has_value()) << text;
+    EXPECT_EQ(Json::GetString(*json, "_WalletID"), c.value) << text;
+    EXPECT_EQ(Json::GetInt(*json, "_Energy"), 55) << text;
+  }
+  std::optional<JsonValue> key = Json::Parse("{\"\\ud800\":1}");
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(Json::GetInt(*key, kFffd), 1);
+}
+
+// Only those two are mended; text that is no JSON stays refused.
+TEST(JsonParseTest, MendingLeavesOtherFaultsToTheParser) {
+  for (const char* text : {"{\"a\":1e400", "[1.e400]", "[01e400]", "[+1e400]", "[1e400x]", "[\"\\ud800]",
+                           "[\"\\ud80\"]", "[1e400", "{\"a\":\"\\ud800\"", "inf", "[-]"}) {
+    EXPECT_FALSE(Json::Parse(text).has_value()) << text;
+  }
+  EXPECT_FALSE(MendJsonText("{\"a\":[1,2.5e10,-3,\"\\ud83d\\udc26\"]}").has_value()) << "nothing to mend";
+  EXPECT_EQ(MendJsonText("[1e400,\"\\ud800\"]"), "[1.7976931348623157e308,\"\\ufffd\"]");
 }
 
 TEST(JsonParseTest, RefusesDeepNesting) {

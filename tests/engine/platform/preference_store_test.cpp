@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/file_io.h"
 #include "engine/platform/json.h"
@@ -117,18 +118,8 @@ TEST_F(PreferenceStoreTest, DocumentFormat) {
   EXPECT_EQ(store.ToJson(), "{\"format\":1,\"ints\":{\"a\":1},\"floats\":{\"c\":0.5},\"strings\":{\"b\":\"x\"}}");
 }
 
-TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-  const std::string broken[] = {
-      "{not json",
-      "[1,2]",
-      "{\"ints\":{\"a\":\"text\"}}",
-      "{\"ints\":{\"a\":4294967296}}",
-      "{\"ints\":{\"a\":1.5}}",
-      "{\"floats\":{\"a\":true}}",
-      "{\"strings\":{\"a\":1}}",
-      "{\"strings\":[]}",
-      "",
-  };
+TEST_F(PreferenceStoreTest, TextThatIsNoJsonObjectIsKeptAsideAndTheStoreStartsEmpty) {
+  const std::string broken[] = {"{not json", "[1,2]", "\"text\"", "", "{\"ints\":{\"a\":1}"};
   int index = 0;
   for (const std::string& text : broken) {
     WriteFile(File(), text);
@@ -141,18 +132,142 @@ TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_EQ(Log::History().size(), 1u);
     EXPECT_EQ(Log::History()[0].type, LogType::Warning);
     EXPECT_TRUE(LogMentions(aside.string()));
+    store->SetInt("a", 1);
+    EXPECT_TRUE(store->Save()) << "the file was kept aside, so a fresh one may be written";
+    fs::remove(File());
     ++index;
   }
 }
 
-TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAside) {
-  fs::create_directory(File());  // a folder where the file should be cannot be read as one
+// One entry of the wrong kind costs that entry only: it answers its default,
+// every other entry loads, and the file stays where it is.
+TEST_F(PreferenceStoreTest, WrongKindEntriesAreSkippedByKeyAndTheRestLoads) {
+  struct Case {
+    const char* section;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"ints", "\"80\""},   {"ints", "80.5"},      {"ints", "4294967296"}, {"ints", "-2147483649"},
+      {"ints", "true"},     {"ints", "[80]"},      {"ints", "{}"},         {"floats", "true"},
+      {"floats", "\"1\""},  {"floats", "\"nan\""}, {"strings", "1"},       {"strings", "[\"x\"]"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("{\"format\":1,\"ints\":{\"before\":1") +
+                             (std::string(c.section) == "ints" ? std::string(",\"_BestPipeScoreOG\":") + c.value : "") +
+                             ",\"after\":2},\"floats\":{\"volume\":0.5" +
+                             (std::string(c.section) == "floats" ? std::string(",\"_BestPipeScoreOG\":") + c.value : "") +
+                             "},\"strings\":{\"PlayerProfile\":\"H4sI\"" +
+                             (std::string(c.section) == "strings" ? std::string(",\"_BestPipeScoreOG\":") + c.value : "") +
+                             "}}";
+    WriteFile(File(), text);
+    Log::ClearHistory();
+    auto store = PreferenceStore::OpenFile(File());
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(store->HasKey("_BestPipeScoreOG"));
+    EXPECT_EQ(store->GetInt("_BestPipeScoreOG", 0), 0);
+    EXPECT_EQ(store->GetInt("before"), 1);
+    EXPECT_EQ(store->GetInt("after"), 2);
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store->GetString("PlayerProfile"), "H4sI");
+    ASSERT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(Log::History()[0].type, LogType::Warning);
+    EXPECT_TRUE(LogMentions("\"_BestPipeScoreOG\""));
+    EXPECT_EQ(ReadFile(File()), text);
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+  }
+}
+
+TEST_F(PreferenceStoreTest, SectionOfTheWrongKindIsSkippedAndTheOthersLoad) {
+  WriteFile(File(), "{\"ints\":[1,2],\"floats\":{\"volume\":0.5},\"strings\":\"x\"}");
   auto store = PreferenceStore::OpenFile(File());
-  EXPECT_TRUE(fs::is_directory(File().string() + ".corrupt"));
-  EXPECT_TRUE(LogMentions("unreadable"));
+  EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+  EXPECT_TRUE(LogMentions("\"ints\""));
+  EXPECT_TRUE(LogMentions("\"strings\""));
+  EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+}
+
+// The game's prefixed keys are named in warnings without their secret prefix.
+TEST_F(PreferenceStoreTest, SkippedKeyIsNamedWithoutItsSecretPrefix) {
+  WriteFile(File(), "{\"ints\":{\"s3cr3tPrefix_BestPipeScoreOG\":\"80\",\"s3cr3tPrefixtotalDeaths\":7}}");
+  PreferenceFileOptions options;
+  options.secretKeyPrefix = "s3cr3tPrefix";
+  auto store = PreferenceStore::OpenFile(File(), options);
+  EXPECT_EQ(store->GetInt("s3cr3tPrefixtotalDeaths"), 7);
+  ASSERT_EQ(Log::History().size(), 1u);
+  EXPECT_TRUE(LogMentions("<prefix>_BestPipeScoreOG"));
+  EXPECT_FALSE(LogMentions("s3cr3t"));
+}
+
+// A file that could not be read may read fine next time: it must not be
+// replaced by a save built without it.
+TEST_F(PreferenceStoreTest, ReadErrorLeavesTheFileAndRefusesToSaveOverIt) {
+  const std::string kept = "{\"ints\":{\"totalDeaths\":445}}";
+  for (std::errc cause : {std::errc::io_error, std::errc::permission_denied}) {
+    WriteFile(File(), kept);
+    Log::ClearHistory();
+    PreferenceFileOptions options;
+    options.read = [cause](const fs::path&, std::error_code* error) -> std::optional<std::string> {
+      *error = std::make_error_code(cause);
+      return std::nullopt;
+    };
+    auto store = PreferenceStore::OpenFile(File(), options);
+    const std::string reason = std::make_error_code(cause).message();
+    SCOPED_TRACE(reason);
+    EXPECT_FALSE(store->HasKey("totalDeaths"));
+    ASSERT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(Log::History()[0].type, LogType::Warning);
+    EXPECT_TRUE(LogMentions(reason));
+    EXPECT_TRUE(LogMentions("nothing will be saved over it"));
+    for (int i = 0; i < 3; ++i) {
+      store->SetInt("totalDeaths", i);
+      EXPECT_FALSE(store->Save());
+    }
+    EXPECT_EQ(Log::History().size(), 1u) << "one warning, not one per save";
+    EXPECT_EQ(ReadFile(File()), kept);
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+  }
+}
+
+TEST_F(PreferenceStoreTest, FolderInPlaceOfTheFileIsLeftAndNotSavedOver) {
+  fs::create_directory(File());
+  WriteFile(File() / "inside", "x");
+  auto store = PreferenceStore::OpenFile(File());
+  EXPECT_TRUE(LogMentions(std::make_error_code(std::errc::is_a_directory).message()));
   store->SetInt("a", 1);
-  EXPECT_TRUE(store->Save());
-  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 1);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(Log::History().size(), 1u);
+  EXPECT_EQ(ReadFile(File() / "inside"), "x");
+  EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+}
+
+// Real permissions only hold for a user that is not root.
+TEST_F(PreferenceStoreTest, FileWithoutReadPermissionIsLeftAndNotSavedOver) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file; the read seam covers this cause";
+  WriteFile(File(), "{\"ints\":{\"a\":5}}");
+  fs::permissions(File(), fs::perms::none);
+  auto store = PreferenceStore::OpenFile(File());
+  store->SetInt("a", 1);
+  EXPECT_FALSE(store->Save());
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(File()), "{\"ints\":{\"a\":5}}");
+  EXPECT_TRUE(LogMentions(std::make_error_code(std::errc::permission_denied).message()));
+}
+
+TEST_F(PreferenceStoreTest, DataFolderThatIsAFileIsNamedSo) {
+  const fs::path data = dir.Path() / "data";
+  WriteFile(data, "a file, not a folder");
+  for (const fs::path& file : {data / "prefs.json", data / "deeper" / "prefs.json"}) {
+    Log::ClearHistory();
+    auto store = PreferenceStore::OpenFile(file);
+    SCOPED_TRACE(file.string());
+    ASSERT_EQ(Log::History().size(), 1u);
+    EXPECT_TRUE(LogMentions("data folder " + data.string() + " is a file, not a folder"));
+    EXPECT_FALSE(LogMentions("moved aside"));
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(ReadFile(data), "a file, not a folder");
+  }
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveKeepsValuesAndRetries) {
@@ -165,6 +280,131 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsValuesAndRetries) {
   fs::create_directory(dir.Path() / "gone");
   EXPECT_TRUE(store->Save());
   EXPECT_EQ(PreferenceStore::OpenFile(nested)->GetInt("a"), 5);
+}
+
+// A write seam that fails with the queued causes, then writes for real.
+struct FailingWriter {
+  std::vector<std::errc> causes;
+  size_t next = 0;
+  int writes = 0;
+  PreferenceFileOptions Options() {
+    PreferenceFileOptions options;
+    options.write = [this](const fs::path& path, std::string_view text, std::error_code* error) {
+      ++writes;
+      if (next < causes.size()) {
+        *error = std::make_error_code(causes[next++]);
+        return false;
+      }
+      return FileIo::WriteAtomic(path, text, error);
+    };
+    return options;
+  }
+};
+
+size_t WarningCount() {
+  size_t count = 0;
+  for (const LogMessage& line : Log::History()) count += line.type == LogType::Warning;
+  return count;
+}
+
+// A full or read-only disk fails every flush the same way; the log says so
+// once per cause, and again only after a save got through in between.
+TEST_F(PreferenceStoreTest, FailedSavesWarnOncePerCause) {
+  using E = std::errc;
+  FailingWriter writer{{E::no_space_on_device, E::no_space_on_device, E::read_only_file_system,
+                        E::no_space_on_device, E::read_only_file_system, E::file_too_large}};
+  auto store = PreferenceStore::OpenFile(File(), writer.Options());
+  for (int i = 0; i < 6; ++i) {
+    store->SetInt("a", i);
+    EXPECT_FALSE(store->Save());
+  }
+  EXPECT_EQ(WarningCount(), 3u);
+  for (E cause : {E::no_space_on_device, E::read_only_file_system, E::file_too_large})
+    EXPECT_TRUE(LogMentions(std::make_error_code(cause).message()));
+  store->SetInt("a", 6);
+  EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(LogMentions("saved again"));
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 6);
+  writer.causes.push_back(E::no_space_on_device);
+  store->SetInt("a", 7);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(WarningCount(), 4u);
+}
+
+// Flushes inside a batch make one write at its end, both or neither.
+TEST_F(PreferenceStoreTest, BatchMakesOneWrite) {
+  FailingWriter writer;
+  auto store = PreferenceStore::OpenFile(File(), writer.Options());
+  {
+    PreferenceStore::Batch batch(*store);
+    store->SetInt("mirror", 1);
+    EXPECT_TRUE(store->Save());
+    {
+      PreferenceStore::Batch inner(*store);
+      store->SetString("entry", "e1");
+      EXPECT_TRUE(store->Save());
+      EXPECT_TRUE(inner.Finish());
+    }
+    EXPECT_EQ(writer.writes, 0);
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(batch.Finish());
+  }
+  EXPECT_EQ(writer.writes, 1);
+  auto loaded = PreferenceStore::OpenFile(File());
+  EXPECT_EQ(loaded->GetInt("mirror"), 1);
+  EXPECT_EQ(loaded->GetString("entry"), "e1");
+
+  {
+    PreferenceStore::Batch noFlush(*store);
+    store->SetInt("mirror", 2);
+    EXPECT_TRUE(noFlush.Finish());
+  }
+  EXPECT_EQ(writer.writes, 1) << "no Save asked for, none made";
+  {
+    PreferenceStore::Batch dropped(*store);
+    store->SetInt("mirror", 3);
+    store->Save();
+  }
+  EXPECT_EQ(writer.writes, 1) << "a dropped batch writes nothing";
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("mirror"), 1);
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(writer.writes, 2);
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("mirror"), 3);
+
+  writer.causes.push_back(std::errc::no_space_on_device);
+  PreferenceStore::Batch failing(*store);
+  store->SetInt("mirror", 4);
+  store->Save();
+  EXPECT_FALSE(failing.Finish()) << "the batch reports the write it made";
+}
+
+// After a kill the next start finds temporaries of the dead writer; its pid
+// may now be a live process (pid 1 in a container) or this process itself.
+TEST_F(PreferenceStoreTest, StaleTemporariesAreRemovedWhateverTheirPid) {
+  const std::string own = std::to_string(getpid());
+  const std::string ours[] = {"prefs.json.tmp-" + own + "-0", "prefs.json.tmp-1-0", "prefs.json.tmp-1-3",
+                              "prefs.json.tmp-" + own + "-00f1e2d3c4b5a697-12", "prefs.json.tmp-999999999-7"};
+  const std::string others[] = {"prefs.json.tmp-notes", "prefs.json.tmp-", "prefs.json.tmp-12", "prefs.json.tmp-1-",
+                                "other.json.tmp-1-0",   "prefs.json.corrupt", "prefs.json.tmp-1-0x"};
+  for (const std::string& name : ours) WriteFile(dir.Path() / name, "{}");
+  for (const std::string& name : others) WriteFile(dir.Path() / name, "{}");
+  fs::create_directory(dir.Path() / "prefs.json.tmp-1-9");
+  PreferenceStore::OpenFile(File());
+  for (const std::string& name : ours) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "prefs.json.tmp-1-9")) << "only files are removed";
+}
+
+// A restarted game may get the pid of the run before; its temporaries must not collide.
+TEST_F(PreferenceStoreTest, SaveSucceedsBesideTemporariesOfTheSamePid) {
+  auto store = PreferenceStore::OpenFile(File());
+  const std::string own = std::to_string(getpid());
+  for (int n = 0; n < 64; ++n) WriteFile(dir.Path() / ("prefs.json.tmp-" + own + "-" + std::to_string(n)), "");
+  for (int i = 0; i < 8; ++i) {
+    store->SetInt("a", i);
+    ASSERT_TRUE(store->Save()) << i;
+  }
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 7);
 }
 
 TEST_F(PreferenceStoreTest, SaveWritesOnlyAfterChanges) {

@@ -1,0 +1,18 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace tuvari {
+
+// Counting that stops at the int limits: stored counters can be anywhere up
+// to INT_MAX (an edited store, a long life), and signed overflow is undefined.
+struct Counters {
+  static int Add(int value, int amount) {
+    const int64_t sum = static_cast<int64_t>(value) + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+  static void Increment(int& counter) { counter = Add(counter, 1); }
+};
+
+}  // namespace tuvari
