@@ -2,12 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/invite_controller.h"
 #include "meta/invite_obj_setup.h"
@@ -107,25 +104,13 @@ ObjectTemplate ReferralRow() {
 
 // The friends' rows, scrolled in the room between the counter and the back button.
 GameObject& FriendsScroll(Engine& engine, GameObject& page) {
-  GameObject& scroll = Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840});
-  GameObject& viewport = Fill(engine, "Viewport", &scroll);
-  viewport.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject(engine, "ReferralList", &viewport);
-  auto* rect = content.GetComponent<RectTransform>();
-  rect->SetAnchors({0, 1}, {1, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, 0});
+  GameObject& content =
+      VerticalScroll(engine, Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840}), "ReferralList");
   auto* layout = content.AddComponent<VerticalLayoutGroup>();
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   layout->childForceExpandWidth = false;
   layout->childAlignment = Alignment::UpperCenter;
-  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroller = scroll.AddComponent<ScrollRect>();
-  scroller->content = rect;
-  scroller->viewport = viewport.GetComponent<RectTransform>();
-  scroller->horizontal = false;
-  scroller->movementType = ScrollRect::MovementType::Clamped;
   return content;
 }
 

@@ -5,8 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace tuvari::UiKit {
@@ -82,6 +85,23 @@ GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2
   GameObject& card = Node(engine, "Card", &panel, {0.5f, 0.5f}, {0, 0}, cardSize);
   AddImage(card, "panel");
   return card;
+}
+
+GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string contentName) {
+  GameObject& viewport = Fill(engine, "Viewport", &scroll);
+  viewport.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, std::move(contentName), &viewport);
+  auto* rect = content.GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, 0});
+  content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroller = scroll.AddComponent<ScrollRect>();
+  scroller->content = rect;
+  scroller->viewport = viewport.GetComponent<RectTransform>();
+  scroller->horizontal = false;
+  scroller->movementType = ScrollRect::MovementType::Clamped;
+  return content;
 }
 
 GameObject& Hidden(GameObject& element) {

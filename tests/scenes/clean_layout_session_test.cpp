@@ -24,12 +24,7 @@ namespace {
 // screen as a player does and reading where its texts and buttons lie.
 class CleanLayoutSessionTest : public SessionTest {
  protected:
-  void Start(const std::string& remoteValues = "{}") {
-    UseRemoteConfig(remoteValues);
-    Launch(true);
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
-  }
+  void Start(const std::string& remoteValues = "{}") { ASSERT_TRUE(LaunchHome(remoteValues)); }
   PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   GameObject& Named(const char* name) {
     GameObject* object = engine.FindIncludingInactive(name);
