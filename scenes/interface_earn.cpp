@@ -4,13 +4,10 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particle_burst.h"
 #include "meta/earn_page.h"
@@ -49,9 +46,8 @@ struct Row {
   Text* rewardText = nullptr;
 };
 
-// A list that stacks its rows at their preferred heights across its width.
-GameObject& Stack(Engine& engine, const char* name, GameObject& parent) {
-  GameObject& list = CreateUiObject(engine, name, &parent);
+// Makes the element a list that stacks its rows at their preferred heights across its width.
+GameObject& Stack(GameObject& list) {
   auto* layout = list.AddComponent<VerticalLayoutGroup>();
   layout->spacing = kRowSpacing;
   layout->childControlWidth = true;
@@ -149,20 +145,7 @@ void Title(Engine& engine, GameObject& body) {
 // The scrolled column under the title; returns the column the lists stack in.
 GameObject& ScrolledColumn(Engine& engine, GameObject& body) {
   GameObject& scroll = Node(engine, "EarnScroll", &body, kBottom, {0, 910}, {1000, 1220});
-  GameObject& viewport = Fill(engine, "Viewport", &scroll);
-  viewport.AddComponent<RectMask2D>();
-  GameObject& column = Stack(engine, "EarnContent", viewport);
-  auto* rect = column.GetComponent<RectTransform>();
-  rect->SetAnchors({0, 1}, {1, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, 0});
-  column.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroller = scroll.AddComponent<ScrollRect>();
-  scroller->content = rect;
-  scroller->viewport = viewport.GetComponent<RectTransform>();
-  scroller->horizontal = false;
-  scroller->movementType = ScrollRect::MovementType::Clamped;
-  return column;
+  return Stack(VerticalScroll(engine, scroll, "EarnContent"));
 }
 
 // The page's fields of one daily row.
@@ -191,7 +174,7 @@ void DailyRow(Engine& engine, GameObject& list, const char* name, const char* ti
 }
 
 void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
-  GameObject& list = Stack(engine, "DailyRows", column);
+  GameObject& list = Stack(CreateUiObject(engine, "DailyRows", &column));
   DailyRow(engine, list, "EarnDailyButton", "DailyTimerText", "icon_feather", "DAILY GIFT", "+250",
            {page._DailyBtn, page._DailyTimer, page._DailyCurrency, page._DailyFeatherIcon, page._DailyTimerText,
             page._DailyArrow, page._DailyCheck});
@@ -205,7 +188,7 @@ void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
 }
 
 void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
-  GameObject& list = Stack(engine, "SocialRows", column);
+  GameObject& list = Stack(CreateUiObject(engine, "SocialRows", &column));
   struct Follow {
     const char* name;
     const char* icon;
@@ -238,7 +221,7 @@ void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
 }
 
 void TaskRows(Engine& engine, GameObject& column, EarnPage& page) {
-  GameObject& list = Stack(engine, "EarnTasks", column);
+  GameObject& list = Stack(CreateUiObject(engine, "EarnTasks", &column));
   page._Content = list.GetComponent<RectTransform>();
   page._EarnPrefab = TaskRowTemplate();
   page._Icons = {SpriteLibrary::Get("icon_share"), SpriteLibrary::Get("button_play")};

@@ -104,7 +104,14 @@ ObjectTemplate ReferralRow() {
 
 // The friends' rows, scrolled in the room between the counter and the back button.
 GameObject& FriendsScroll(Engine& engine, GameObject& page) {
-  return ScrollColumn(engine, Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840}), "ReferralList", 10);
+  GameObject& content =
+      VerticalScroll(engine, Node(engine, "ReferralScroll", &page, kTop, {0, -920}, {900, 840}), "ReferralList");
+  auto* layout = content.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->childForceExpandHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childAlignment = Alignment::UpperCenter;
+  return content;
 }
 
 GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& setup) {

@@ -68,9 +68,9 @@ QuestDataView& QuestRow(Engine& engine, GameObject& view, const char* name, cons
   auto* data = row.AddComponent<QuestDataView>();
   Image& image = AddImage(Node(engine, "Icon", &row, {0, 0.5f}, {80, 0}, {110, 110}), icon);
   data->_image = &image;
-  data->_desctiption = &AddLabel(engine, "Description", &row, "", 44, {0, 0.5f}, {400, 0}, {420, 120}, Alignment::MiddleLeft);
-  // Room for the longest world name ("SteamPunk") clear of the longest description.
-  data->_value = &AddLabel(engine, "Value", &row, "", 56, {1, 0.5f}, {-200, 0}, {380, 120}, Alignment::MiddleRight);
+  // The description from the icon to the middle, the value ("SteamPunk", "X40") right of it.
+  data->_desctiption = &AddLabel(engine, "Description", &row, "", 40, {0, 0.5f}, {340, 0}, {360, 120}, Alignment::MiddleLeft);
+  data->_value = &AddLabel(engine, "Value", &row, "", 52, {1, 0.5f}, {-180, 0}, {320, 120}, Alignment::MiddleRight);
   return *data;
 }
 
@@ -84,10 +84,11 @@ QuestGameView& QuestView(Engine& engine, GameObject& screen) {
   return *view;
 }
 
+// A counter with its caption; the value holds eight digits and its "X".
 Text& Stat(Engine& engine, GameObject& view, const char* name, const char* caption, float x) {
-  GameObject& box = Node(engine, name, &view, kTop, {x, -470}, {280, 200});
-  AddLabel(engine, "Caption", &box, caption, 36, kTop, {0, -40}, {280, 60});
-  return AddLabel(engine, "Value", &box, "", 60, {0.5f, 0}, {0, 60}, {280, 100});
+  GameObject& box = Node(engine, name, &view, kTop, {x, -470}, {300, 200});
+  AddLabel(engine, "Caption", &box, caption, 36, kTop, {0, -40}, {300, 60});
+  return AddLabel(engine, "Value", &box, "", 48, {0.5f, 0}, {0, 60}, {300, 100});
 }
 
 void Trophies(Engine& engine, GameObject& view, ClassicGameView& classic) {
@@ -106,9 +107,9 @@ ClassicGameView& ClassicView(Engine& engine, GameObject& screen) {
   view->_currentRankImage = &AddImage(Node(engine, "RankBadge", &object, kTop, {-250, -180}, {220, 220}), "trophy");
   view->_currentRankText = &AddLabel(engine, "RankTierText", &object, "", 72, kTop, {150, -150}, {480, 110});
   view->_currentTierText = &AddLabel(engine, "RankDigitText", &object, "", 56, kTop, {150, -250}, {480, 90});
-  view->_bestScoreText = &Stat(engine, object, "BestScore", "BEST SCORE", -300);
+  view->_bestScoreText = &Stat(engine, object, "BestScore", "BEST SCORE", -310);
   view->_totalDeathsText = &Stat(engine, object, "TotalDeaths", "DEATHS", 0);
-  view->_totalPipesText = &Stat(engine, object, "TotalPipes", "PIPES", 300);
+  view->_totalPipesText = &Stat(engine, object, "TotalPipes", "PIPES", 310);
   Trophies(engine, object, *view);
   return *view;
 }

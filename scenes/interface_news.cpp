@@ -61,7 +61,14 @@ GameObject& NewsList(Engine& engine, GameObject& page) {
   auto* rect = view.GetComponent<RectTransform>();
   rect->SetOffsetMin({0, 300});
   rect->SetOffsetMax({0, -420});
-  return ScrollColumn(engine, view, "NewsList", 20);
+  AddImage(view, "", Color{1, 1, 1, 0.01f});  // takes the drags
+  GameObject& content = VerticalScroll(engine, view, "NewsList");
+  auto* layout = content.AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 20;
+  layout->childAlignment = Alignment::UpperCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  return content;
 }
 
 }  // namespace

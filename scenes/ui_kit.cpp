@@ -7,7 +7,6 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
-#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -90,25 +89,20 @@ GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2
   return card;
 }
 
-GameObject& ScrollColumn(Engine& engine, GameObject& view, std::string contentName, float spacing) {
-  AddImage(view, "", Color{1, 1, 1, 0.01f});  // takes the drags
-  view.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject(engine, std::move(contentName), &view);
+GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string contentName) {
+  GameObject& viewport = Fill(engine, "Viewport", &scroll);
+  viewport.AddComponent<RectMask2D>();
+  GameObject& content = CreateUiObject(engine, std::move(contentName), &viewport);
   auto* rect = content.GetComponent<RectTransform>();
   rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0.5f, 1});
   rect->SetSizeDelta({0, 0});
-  auto* layout = content.AddComponent<VerticalLayoutGroup>();
-  layout->spacing = spacing;
-  layout->childAlignment = Alignment::UpperCenter;
-  layout->childForceExpandWidth = false;
-  layout->childForceExpandHeight = false;
   content.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view.AddComponent<ScrollRect>();
-  scroll->content = rect;
-  scroll->viewport = view.GetComponent<RectTransform>();
-  scroll->horizontal = false;
-  scroll->movementType = ScrollRect::MovementType::Clamped;
+  auto* scroller = scroll.AddComponent<ScrollRect>();
+  scroller->content = rect;
+  scroller->viewport = viewport.GetComponent<RectTransform>();
+  scroller->horizontal = false;
+  scroller->movementType = ScrollRect::MovementType::Clamped;
   return content;
 }
 

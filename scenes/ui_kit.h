@@ -42,10 +42,10 @@ Button& AddButton(Engine& engine, std::string name, GameObject* parent, std::str
                   Vector2 anchor, Vector2 position, Vector2 size);
 // A full-screen dimmed panel with a centred card (the card is returned).
 GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2 cardSize);
-// Makes `view` a vertical scroll view (masked, taking the drags) over a new
-// content column that stacks its rows, centred, at their preferred heights
-// and grows with them; the column is returned.
-GameObject& ScrollColumn(Engine& engine, GameObject& view, std::string contentName, float spacing);
+// Makes the element a vertical scroll view clamped at its ends and returns its
+// content: an element across the top of a masked viewport that grows with its
+// children's preferred heights (the caller lays the children out in it).
+GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string contentName);
 // An inactive element; it wakes the first time something shows it.
 GameObject& Hidden(GameObject& element);
 

@@ -7,6 +7,7 @@
 
 #include "engine/draw/sprite_pictures.h"
 #include "engine/ui/image.h"
+#include "foundation/extension_methods.h"
 #include "meta/login_streak.h"
 #include "meta/offline_earnings.h"
 #include "player/enums.h"
@@ -23,12 +24,7 @@ namespace {
 // screen as a player does and reading where its texts and buttons lie.
 class CleanLayoutSessionTest : public SessionTest {
  protected:
-  void Start(const std::string& remoteValues = "{}") {
-    UseRemoteConfig(remoteValues);
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
-  }
+  void Start(const std::string& remoteValues = "{}") { ASSERT_TRUE(LaunchHome(remoteValues)); }
   PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   GameObject& Named(const char* name) {
     GameObject* object = engine.FindIncludingInactive(name);
@@ -356,6 +352,10 @@ TEST_F(CleanLayoutSessionTest, TheOfflinePackLabelKeepsItsFeatherClearOfTheAmoun
     EXPECT_GE(featherLeft - amountRight, 0.15f * label.fontSize * laid.scale) << label.GetText();
     EXPECT_EQ(Listed(LayoutFaults(popup)), "");
   }
+  // The largest count the popup shows: a day away at the top idle rate (60 a
+  // minute) and multiplier (25), plus the largest pack.
+  offline->_EarningsText->SetText("X" + ExtensionMethods::FormatScoreThreeDecimal(24 * 60 * 60 * 25 + 4000));
+  EXPECT_EQ(Listed(LayoutFaults(popup)), "") << offline->_EarningsText->GetText();
 }
 
 // The login-streak panel at a streak of 10 with no egg claimed: the ready egg
@@ -412,6 +412,26 @@ TEST_F(CleanLayoutSessionTest, EachTrophyFamilyInTheNestHasItsOwnLook) {
                           std::fabs(looks[a].b - looks[b].b);
       EXPECT_GT(apart, 0.15f) << "trophies " << a << " and " << b;
     }
+  EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
+}
+
+// The nest filled with its longest values: the longest world name and
+// eight-digit classic counters.
+TEST_F(CleanLayoutSessionTest, TheNestHoldsItsLongestValues) {
+  Start();
+  Profile()._CurrentRank = Enums::Rank::Emerald1;
+  Profile()._BestPipeScoreOG = 99999;
+  GameConstants::ClassicMode::totalDeathsOG = 9999999;
+  GameConstants::ClassicMode::totalPipesPassedOG = 99999999;
+  GameConstants::QuestMode::currentWorld = Enums::Theme::SteamPunk;
+  GameConstants::QuestMode::currentLevel = GameConstants::QuestMode::WorldLevels::level5;
+  ASSERT_TRUE(Click("NestTab"));
+  engine.Step();
+  EXPECT_EQ(Part("WorldNameRow", "Value").GetComponent<Text>()->GetText(), "SteamPunk");
+  EXPECT_EQ(Listed(LayoutFaults(Named("QuestView"))), "");
+  ASSERT_TRUE(Click("ClassicToggle"));
+  engine.Step();
+  EXPECT_EQ(Part("TotalPipes", "Value").GetComponent<Text>()->GetText(), "X99999999");
   EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
 }
 

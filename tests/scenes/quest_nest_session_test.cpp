@@ -21,12 +21,7 @@ using State = ButtonStateController::ButtonState;
 // the nest, the invitation tab and the news page.
 class QuestNestSessionTest : public SessionTest {
  protected:
-  void Start(const std::string& remoteValues = "{}") {
-    UseRemoteConfig(remoteValues);
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
-  }
+  void Start(const std::string& remoteValues = "{}") { ASSERT_TRUE(LaunchHome(remoteValues)); }
   bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   // The text of the named object, or of its named child.
   std::string TextOf(const char* name, const char* child = nullptr) {

@@ -98,6 +98,12 @@ class SessionTest : public ::testing::Test {
     while (!done() && engine.GetTime().realTime < end) engine.Step();
     return done();
   }
+  // Launches with the game's own scenes, the remote values given, and waits for the home screen.
+  bool LaunchHome(const std::string& remoteValues = "{}") {
+    UseRemoteConfig(remoteValues);
+    Launch();
+    return ReachHome() && Settle();
+  }
   bool ReachHome() {
     return StepUntil([] {
       UIController* ui = UIController::inst.Get();
