@@ -136,9 +136,7 @@ std::string LayoutSession::RemoteValues() const {
 
 bool LayoutSession::Start() {
   StorePlayer();
-  UseRemoteConfig(RemoteValues());
-  Launch();
-  if (!ReachHome() || !Settle()) return false;
+  if (!LaunchHome(RemoteValues())) return false;
   const LayoutValues& v = ValuesOf(fill_);
   ApiManager* api = ApiManager::Instance();
   ApiManager::User user;
