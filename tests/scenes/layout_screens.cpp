@@ -130,12 +130,15 @@ bool Round(LayoutSession& s, bool quest) {
   return Rested(s, 0.3);  // the bird still in the air
 }
 
-// The race, started the way the play panel starts every game scene, in its
-// lobby or in flight once the start button is pressed.
+// The race from the home screen's RIVALS button (or, on a build without one,
+// started the way the play panel starts every game scene), in its lobby or in
+// flight once the start button is pressed.
 bool Rivals(LayoutSession& s, bool started) {
-  GameModeController* modes = s.Ui().homePage->_gameModeController.Get();
-  if (!modes) return false;
-  modes->LoadSceneGame(BuildOrder::kRivals);
+  if (!s.Click("RivalsButton")) {
+    GameModeController* modes = s.Ui().homePage->_gameModeController.Get();
+    if (!modes) return false;
+    modes->LoadSceneGame(BuildOrder::kRivals);
+  }
   if (!s.ReachScene(BuildOrder::kRivals)) return false;
   // The start button takes taps once the lobby has filled.
   auto full = [&s] {
