@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<JsonValue> node = Json::Parse(fuzz::TakeCulture(fuzz::Text(data, size)));
+  const std::optional<JsonValue> node = fuzz::JsonInCulture(data, size);
   if (!node) return 0;
   const std::string first = Applied(*node);
   const std::string second = Reapplied(first);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<JsonValue> node = Json::Parse(fuzz::TakeCulture(fuzz::Text(data, size)));
+  const std::optional<JsonValue> node = fuzz::JsonInCulture(data, size);
   if (!node) return 0;
   const std::shared_ptr<GameTracker> tracker = GameTracker::FromJSON(*node);
   const std::string first = Json::Write(tracker->ToJSON());

@@ -9,7 +9,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/culture_info.h"
-#include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/settings.h"
@@ -73,6 +72,10 @@ std::string_view TakeCulture(std::string_view text) {
   const HeadAndBody parts = SplitFirstLine(text.substr(1));
   CultureInfo::SetCurrentName(parts.head);
   return parts.body;
+}
+
+std::optional<JsonValue> JsonInCulture(const uint8_t* data, size_t size) {
+  return Json::Parse(TakeCulture(Text(data, size)));
 }
 
 std::string WithoutMember(std::string_view json, std::string_view key) {

@@ -2,8 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/json.h"
 
 namespace tuvari {
 class Engine;
@@ -40,6 +43,8 @@ HeadAndBody SplitFirstLine(std::string_view text);
 // culture becomes current and the rest is the input; otherwise the invariant
 // culture and the whole input. Statistics dates are written in the current culture.
 std::string_view TakeCulture(std::string_view text);
+// The rest as JSON, after TakeCulture; nothing when it is no JSON.
+std::optional<JsonValue> JsonInCulture(const uint8_t* data, size_t size);
 
 // The compact JSON text without the named top-level member (the text as it
 // is when it is no JSON object).
