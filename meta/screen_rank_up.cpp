@@ -21,6 +21,7 @@
 #include "meta/scene_changes.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
+#include "player/counters.h"
 #include "player/game_constants.h"
 #include "player/player_profile.h"
 
@@ -43,9 +44,7 @@ ScreenRankUp::Reward ScreenRankUp::ComputeReward(Enums::Rank lastRank, Enums::Ra
     }
     Log::Info("No tier upgrade, Rank upgrade.");
   }
-  // Single precision with the division first, then rounded half to even.
-  const float extra = (bonusPercent / 100.0f) * static_cast<float>(reward.totalFeathers);
-  reward.totalFeathers += static_cast<int>(std::nearbyint(static_cast<double>(extra)));
+  reward.totalFeathers = Counters::AddPercent(reward.totalFeathers, bonusPercent);
   return reward;
 }
 

@@ -22,6 +22,7 @@
 #include "meta/scene_changes.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
+#include "player/counters.h"
 #include "player/game_constants.h"
 #include "player/game_tasks.h"
 #include "player/game_tracker.h"
@@ -64,10 +65,7 @@ int StreakScreen::BaseFeathers(EggRewardType type, int streakMultiplier, int ran
 }
 
 // Single precision with the division first, then half to even (the default rounding mode).
-int StreakScreen::WithBonus(int base, float bonusPercent) {
-  const float bonus = (bonusPercent / 100.0f) * static_cast<float>(base);
-  return base + static_cast<int>(std::nearbyint(static_cast<double>(bonus)));
-}
+int StreakScreen::WithBonus(int base, float bonusPercent) { return Counters::AddPercent(base, bonusPercent); }
 
 std::string StreakScreen::FeathersCounterText(float value) {
   return "<size=125%><sprite=0></size> " + NumberText::Format(value, "N0");

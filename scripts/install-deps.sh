@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need.
+# Installs every Debian package the build, the game, the tests and the fuzz
+# targets (clang with libFuzzer and the symbolizer) need.
 # Does nothing when all of them are present.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ PACKAGES=(
   libssl-dev openssl zlib1g-dev nlohmann-json3-dev libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev libqrencode-dev xvfb xauth
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

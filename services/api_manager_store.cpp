@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/platform/log.h"
 #include "engine/platform/url.h"
 #include "services/api_manager.h"
@@ -17,10 +15,9 @@ Task<bool> ApiManager::FetchConfig() {
     Log::Error("Error fetching config: " + response.error);
     co_return false;
   }
-  std::optional<JsonValue> parsed = Json::Parse(response.BodyText());
-  if (!parsed) throw std::runtime_error("The configuration reply is not JSON.");
+  JsonValue config = StoreReplies::ReadConfig(response.BodyText());
   if (!self) co_return false;
-  self->configValues = std::move(*parsed);
+  self->configValues = std::move(config);
   co_return true;
 }
 

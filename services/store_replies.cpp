@@ -16,6 +16,12 @@ int IntOr0(const JsonValue& object, std::string_view key) { return Json::GetInt(
 
 }  // namespace
 
+JsonValue StoreReplies::ReadConfig(std::string_view reply) {
+  std::optional<JsonValue> parsed = Json::Parse(reply);
+  if (!parsed) throw std::runtime_error("The configuration reply is not JSON.");
+  return std::move(*parsed);
+}
+
 ApiManagerRecords::Package StoreReplies::ReadPackage(const JsonValue& element) {
   ApiManagerRecords::Package package;
   package.package_id = TextOrNull(element, "package_id");

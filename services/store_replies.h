@@ -9,7 +9,7 @@
 
 namespace tuvari {
 
-// Readers of the backend's package, purchase-status and invoice replies.
+// Readers of the backend's configuration, package, purchase-status and invoice replies.
 // Texts that are missing or JSON null read as null; integers are numbers
 // truncated toward zero (missing: 0); a missing boolean is false.
 class StoreReplies {
@@ -20,6 +20,8 @@ class StoreReplies {
     std::string payload;
   };
 
+  // The configuration document as the client keeps it. Throws when the reply is not JSON.
+  static JsonValue ReadConfig(std::string_view reply);
   static ApiManagerRecords::Package ReadPackage(const JsonValue& element);
   // Every element of the array, in order. Throws when the reply is not a JSON array.
   static std::vector<ApiManagerRecords::Package> ReadPackages(std::string_view reply);

@@ -58,6 +58,9 @@ struct TextReader {
     }
     return true;
   }
+  void SkipDigits() {
+    while (PeekDigit()) ++pos;
+  }
   bool Int(int& value, int minDigits, int maxDigits, int* count = nullptr) {
     int64_t wide = 0;
     if (!Number(wide, minDigits, maxDigits, count)) return false;
@@ -231,8 +234,7 @@ bool ReadLenientTime(TextReader& in, const DateTimeFormatInfo& info, DateFields&
       int read = 0;
       if (!in.Number(fields.fraction, 1, 7, &read)) return false;
       for (int i = read; i < 7; ++i) fields.fraction *= 10;
-      int64_t ignored = 0;
-      in.Number(ignored, 0, 64);  // digits beyond the tick are dropped
+      in.SkipDigits();  // digits beyond the tick are dropped
     }
   }
   TextReader probe = in;

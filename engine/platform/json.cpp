@@ -58,7 +58,13 @@ void WriteValue(std::string& out, const JsonValue& value) {
     case JsonValue::value_t::number_unsigned: out += std::to_string(value.get<uint64_t>()); break;
     case JsonValue::value_t::number_float: {
       double number = value.get<double>();
-      out += std::isfinite(number) ? NumberText::Format(number) : "null";
+      if (!std::isfinite(number)) {
+        out += "null";
+      } else if (number == 0 && std::signbit(number)) {
+        out += "-0.0";  // "-0" would read back as the integer 0 and lose the sign
+      } else {
+        out += NumberText::Format(number);
+      }
       break;
     }
     default: out += "null"; break;

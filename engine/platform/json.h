@@ -19,7 +19,8 @@ class Json {
   // Compact text (no blanks). Whole numbers have no fraction; other numbers
   // the shortest text that reads back as the same double, so a float widened
   // to double shows all its binary digits (1.99f -> 1.9900000095367432).
-  // NaN and infinities become null; malformed UTF-8 in texts is replaced.
+  // Negative zero is -0.0. NaN and infinities become null; malformed UTF-8 in
+  // texts is replaced.
   static std::string Write(const JsonValue& value);
   // Appends `text` as a JSON string, as Write does.
   static void AppendString(std::string& out, std::string_view text);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -28,6 +30,10 @@ TEST(RankUpReward, PaysPerTierGainedOrByTheNewDigit) {
       {Rank::Bronze5, Rank::Bronze4, 0.05f, 1000, 1000},  // 0.5 extra rounds to even: 0
       {Rank::Bronze5, Rank::Bronze4, 0.15f, 1002, 1000},  // 1.5 extra rounds to even: 2
       {Rank::Hacker1, Rank::Hacker1, 0, 4000, 4000},
+      // an edited save's bonus of any size stays inside the int range
+      {Rank::Bronze5, Rank::Bronze4, 1e30f, 2147483647, 1000},
+      {Rank::Bronze5, Rank::Bronze4, -1e30f, 1000 - 2147483647 - 1, 1000},
+      {Rank::Bronze5, Rank::Bronze4, std::numeric_limits<float>::quiet_NaN(), 1000, 1000},
   };
   for (const Case& c : cases) {
     ScreenRankUp::Reward reward = ScreenRankUp::ComputeReward(c.from, c.to, c.bonus);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip_library.h"
@@ -32,7 +34,8 @@ TEST(StreakEggFeathers, TrophyEggsByRankAndTheBonusRoundedHalfToEven) {
     int base;
     float bonus;
     int total;
-  } cases[] = {{100, 2.5f, 102}, {300, 2.5f, 308}, {840, 0, 840}, {2100, 10, 2310}, {100, 0.5f, 100}, {100, 1.5f, 102}};
+  } cases[] = {{100, 2.5f, 102}, {300, 2.5f, 308}, {840, 0, 840}, {2100, 10, 2310}, {100, 0.5f, 100}, {100, 1.5f, 102},
+               {100, 1e30f, 2147483647}, {100, std::numeric_limits<float>::infinity(), 2147483647}};
   for (const Case& c : cases) EXPECT_EQ(StreakScreen::WithBonus(c.base, c.bonus), c.total) << c.base << " " << c.bonus;
 }
 

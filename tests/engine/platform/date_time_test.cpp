@@ -157,6 +157,8 @@ TEST(DateTimeTest, ParseIsTolerantButReportsFailure) {
   EXPECT_EQ(DateTime::Parse("3/4/2024 1:05:09 PM"), kSample);
   EXPECT_EQ(DateTime::Parse("03/04/2024 12:00:00 am"), DateTime::Of(2024, 3, 4));
   EXPECT_EQ(DateTime::Parse("03/04/2024 13:05:09.5"), DateTime(kSample.Ticks() + 5'000'000));
+  EXPECT_EQ(DateTime::Parse("03/04/2024 13:05:09.12345675555555555555555555555555"),
+            DateTime(kSample.Ticks() + 1'234'567));
   EXPECT_EQ(DateTime::Parse("2024-03-04T13:05:09Z"), DateTime(kSample.Ticks(), DateTimeKind::Utc));
   EXPECT_EQ(DateTime::Parse("2024-03-04T15:05:09+02:00"), DateTime(kSample.Ticks(), DateTimeKind::Utc));
   EXPECT_EQ(DateTime::Parse("2024-03-04T13:05:09Z")->Kind(), DateTimeKind::Utc);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ TEST(JsonWriteTest, NumbersAndTexts) {
   } cases[] = {
       {JsonValue(12.0), "12"},
       {JsonValue(-0.5), "-0.5"},
+      {JsonValue(-0.0), "-0.0"},
       {JsonValue(1e20), "1E+20"},
       {JsonValue(std::numeric_limits<double>::quiet_NaN()), "null"},
       {JsonValue(std::numeric_limits<double>::infinity()), "null"},
@@ -54,6 +56,10 @@ TEST(JsonWriteTest, WrittenNumbersReadBackExactly) {
   }
   EXPECT_EQ(static_cast<float>(*Json::AsDouble(*Json::Parse(Json::Write(JsonValue(static_cast<double>(1.99f)))))),
             1.99f);
+  // "-0" would read back as the integer 0.
+  const std::optional<double> negativeZero = Json::AsDouble(*Json::Parse(Json::Write(JsonValue(-0.0))));
+  ASSERT_TRUE(negativeZero.has_value());
+  EXPECT_TRUE(*negativeZero == 0 && std::signbit(*negativeZero));
 }
 
 TEST(JsonParseTest, ReportsFailureWithoutThrowing) {
