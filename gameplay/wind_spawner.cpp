@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/player_parent.h"
 #include "gameplay/round_hooks.h"
+#include "player/game_constants.h"
 
 namespace tuvari {
 
@@ -22,6 +23,12 @@ void WindSpawner::OnDisable() {
 void WindSpawner::OnHelmetClicked() {
   if (GameObject* shown = helmet.Get()) shown->SetActive(true);
   if (PlayerParent* bird = gameBird.Get()) bird->EquipHelmet();
+}
+
+// The shown helmet goes once the worn one is used up (its blink has ended).
+void WindSpawner::LateUpdate() {
+  GameObject* shown = helmet.Get();
+  if (shown && shown->ActiveSelf() && GameConstants::helmetOn == 0) shown->SetActive(false);
 }
 
 float WindSpawner::MeasureTemplateHalfWidth() const {

@@ -22,7 +22,7 @@ class WindSpawner : public Component {
   float screenRightEdge = 0;
   float screenLeftEdge = 0;
   float spriteHalfWidth = 0;
-  Handle<GameObject> helmet;  // shown when the player puts a helmet on
+  Handle<GameObject> helmet;  // shown while the player wears a helmet
   Handle<PlayerParent> gameBird;
 
   // The EquipHelmet handler: the helmet object, then the helmet on the bird.
@@ -34,6 +34,7 @@ class WindSpawner : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void LateUpdate() override;
 
  private:
   float MeasureTemplateHalfWidth() const;

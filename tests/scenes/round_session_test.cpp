@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "foundation/service_root.h"
+#include "gameplay/pipe_pair.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
@@ -117,6 +118,31 @@ TEST_F(RoundSessionTest, AHelmetCarriedOverFromAnEarlierRoundIsPutOnAgain) {
   });
   ASSERT_TRUE(PlayClassic());
   EXPECT_EQ(equipped, 1);
+}
+
+// The badge under the helmet button shows a worn helmet only: it goes when a
+// pipe hit uses the helmet up, and the round goes on.
+TEST_F(RoundSessionTest, TheWornHelmetBadgeGoesWhenAPipeHitUsesTheHelmetUp) {
+  GameConstants::helmetsCount = 2;
+  ASSERT_TRUE(PlayClassic());
+  GameObject* badge = engine.FindIncludingInactive("HelmetBadge");
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(Click("HelmetButton"));
+  engine.StepFrames(2);
+  ASSERT_TRUE(badge->ActiveInHierarchy());
+
+  PipePair* pair = engine.FindObjectOfType<PipePair>();
+  ASSERT_NE(pair, nullptr);
+  GameObject* bird = engine.Find("Bird");
+  ASSERT_NE(bird, nullptr);
+  bird->GetTransform().SetPosition(pair->_PipeTop->GetTransform().GetPosition());
+  engine.StepFrames(3);
+  EXPECT_TRUE(GameController::inst->IsGamePlaying()) << "the helmet took the hit";
+  EXPECT_TRUE(badge->ActiveInHierarchy()) << "still worn while it blinks out";
+  ASSERT_TRUE(StepUntil([] { return GameConstants::helmetOn == 0; }, 3));
+  engine.StepFrames(1);
+  EXPECT_FALSE(badge->ActiveInHierarchy());
+  EXPECT_EQ(GameConstants::helmetsCount, 1);
 }
 
 TEST_F(RoundSessionTest, TheHomeButtonStopsTheRoundAndAnotherPressDuringTheChangeIsIgnored) {
