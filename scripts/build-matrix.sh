@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds every build type with g++ and clang, warnings as errors:
 # build-matrix.sh [TYPE ...]   (default: Debug Release RelWithDebInfo MinSizeRel)
-# Each build lives in build-matrix/<compiler>-<type>; the benchmarks are left out.
+# COMPILERS="clang++" limits the compilers. Each build lives in
+# build-matrix/<compiler>-<type>; the benchmarks are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 types=("$@")
 [ ${#types[@]} -eq 0 ] && types=(Debug Release RelWithDebInfo MinSizeRel)
 generator=()
 if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-for compiler in g++ clang++; do
+read -r -a compilers <<< "${COMPILERS:-g++ clang++}"
+for compiler in "${compilers[@]}"; do
   for type in "${types[@]}"; do
     dir="build-matrix/${compiler}-${type}"
     echo "== ${compiler} ${type}"
