@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "gameplay/arcade_manager.h"
 #include "gameplay/game_mode_controller.h"
 #include "meta/home_page.h"
 #include "meta/quest_map.h"
@@ -20,7 +21,6 @@ namespace {
 
 using namespace UiKit;
 
-
 Slider& GodSlider(Engine& engine, GameObject& parent) {
   GameObject& bar = Hidden(Node(engine, "GodSlider", &parent, kCentre, {0, -560}, {600, 40}));
   AddImage(bar, "panel", Color{0.8f, 0.8f, 0.8f});
@@ -30,6 +30,17 @@ Slider& GodSlider(Engine& engine, GameObject& parent) {
   slider->fillRect = fill.GetComponent<RectTransform>();
   slider->interactable = false;  // progress only: it never takes the press
   return *slider;
+}
+
+// The race's entry, right of the play button; the arcade manager it calls sits on it.
+void RivalsButton(Engine& engine, GameObject& screen) {
+  Button& rivals = AddButton(engine, "RivalsButton", &screen, "button", "", kCentre, {375, -380}, {180, 200});
+  Text& label = AddLabel(engine, "Label", &rivals.GetGameObject(), "RIVALS", 40, kCentre, {0, 0}, {180, 200});
+  label.SetColor(Color::White());
+  rivals.GetGameObject().AddComponent<ArcadeManager>();
+  rivals.onClick.AddListener([] {
+    if (ArcadeManager* arcade = ArcadeManager::Instance()) arcade->LoadRivals();
+  });
 }
 
 // The hints turn over as soon as the first-share reward is paid, through the switchboard.
@@ -56,6 +67,8 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   modes->godSlider = &GodSlider(engine, panel);
   page._gameModeController = modes;
   out.gameModes = modes;
+
+  RivalsButton(engine, screen);
 
   Button& quest = AddButton(engine, "QuestButton", &screen, "button", "QUEST", kCentre, {0, -170}, {420, 140});
   quest.onClick.AddListener([] {
