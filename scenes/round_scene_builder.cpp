@@ -230,7 +230,7 @@ void RoundSceneBuilder::MakeCanvas() {
   helmetBadge_ = &UiElement(engine_, "HelmetBadge", *canvas_, {0, 1}, {24, -24}, {64, 64});
   helmetBadge_->AddComponent<Image>()->SetSpriteByName("icon_helmet");
   helmetBadge_->SetActive(false);
-  AddQuestWorldLabel(engine_, *canvas_);
+  if (!theme_.IsRace()) AddQuestWorldLabel(engine_, *canvas_);
   score_->_ScoreContainer = scoreDigits_;
   score_->_ScoreContainerLeaderboard = scoreLeaderboard_;
 }
