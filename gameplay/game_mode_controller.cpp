@@ -115,13 +115,15 @@ void GameModeController::LoadSceneGame(const std::string& sceneName) {
   LockPlayButton();
   Run(Hooks::stopHomeMusic);
   Handle<GameModeController> self(this);
-  LoadThroughServiceRoot(
+  const bool loading = LoadThroughServiceRoot(
       sceneName,
       [self] {
         Run(Hooks::enterGameScene);
         if (self) self->startPending_ = false;
       },
       kCaller);
+  // A start whose load will never call back must not leave the play button dead.
+  if (!loading) startPending_ = false;
 }
 
 void GameModeController::BackToMainMenu() {

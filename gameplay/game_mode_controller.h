@@ -20,7 +20,8 @@ enum class TGameMode { Quest = 0, Classic = 1 };
 // button starts a classic round in "Trophy"; a press held past 2 s stores the
 // developer flag "GodMode" 1 and starts 1 s of game time after the threshold.
 // While a start is pending (from the press until the game scene has loaded,
-// or the panel is shown again) further presses and starts are ignored.
+// the load has failed, or the panel is shown again) further presses and
+// starts are ignored.
 class GameModeController : public Component {
  public:
   // Calls into the interface above gameplay, installed by the meta layer; empty ones do nothing.

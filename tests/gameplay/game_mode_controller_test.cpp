@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,45 @@ TEST_F(GameModeControllerTest, PressesWhileAStartIsPendingStartNothingMore) {
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(musicStops, 1);
 }
+
+// A start whose load never calls back leaves the next press free to start.
+struct FailedStart {
+  const char* name;
+  std::function<void(GameModeController&)> start;  // fails, then mends what made it fail
+};
+
+class FailedStartTest : public GameModeControllerTest, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailedStartTest, TheNextPressStartsTheRound) {
+  GetParam().start(*modes);
+  Settle();
+  EXPECT_FALSE(modes->IsStartPending());
+  EXPECT_TRUE(loads.empty());
+  engine.StepSeconds(0.15);  // past the play button's lock
+  Press();
+  Release();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_EQ(entered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, FailedStartTest,
+    ::testing::Values(FailedStart{"NoSceneLoader",
+                                  [](GameModeController& modes) {
+                                    Context& root = *Context::Instance;
+                                    Handle<SceneLoader> loader = root.sceneLoader;
+                                    root.sceneLoader = nullptr;
+                                    modes.StartCoreGame();
+                                    root.sceneLoader = loader;
+                                  }},
+                      FailedStart{"SceneOutsideTheBuild",
+                                  [](GameModeController& modes) {
+                                    GameConstants::QuestMode::currentWorld = Enums::Theme::Retro;
+                                    modes._lastSelectedGameMode = TGameMode::Quest;
+                                    modes.StartCoreGame();
+                                  }}),
+    [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
 TEST_F(GameModeControllerTest, APressDuringTheWaitAfterAHoldIsIgnored) {
   Press();
