@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/rect_transform.h"
@@ -94,9 +95,12 @@ class RivalsSessionTest : public SessionTest {
 
 TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldAndBackHome) {
   const Vector2 play = engine.Find("PlayButton")->GetComponent<RectTransform>()->GetWorldCenter();
+  AudioSource& music = *HomePage::Instance()->_Music;
+  EXPECT_GT(music.GetVolume(), 0);
   ASSERT_TRUE(EnterRace());
   EXPECT_FALSE(Logged("has not been added to the build list"));
   ExpectHomeInterfaceGone();
+  EXPECT_FLOAT_EQ(music.GetVolume(), 0) << "the home music faded out";
   EXPECT_EQ(engine.FindObjectOfType<QuestWorldUI>(true), nullptr) << "no quest label in the race";
 
   // The lobby counts up to 100 and opens its start button.
