@@ -49,6 +49,7 @@ void Lifecycle::OnObjectCreated(GameObject& object) {
 
 void Lifecycle::OnComponentAttached(Component& component) {
   registry_.push_back(&component);
+  for (Stage& stage : stages_) stage.members.push_back(&component);
   if (buildDepth_ > 0 && !component.gameObject_->inBuild_) {
     component.inBuild_ = true;
     builtComponents_.push_back(&component);
@@ -107,25 +108,30 @@ void Lifecycle::RunStarts() {
   }
 }
 
-template <class Fn>
-void Lifecycle::ForEachRunning(Fn&& fn) {
+void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
   // Components added meanwhile are not started yet, so a bound on the count is enough.
-  const size_t count = registry_.size();
+  const size_t count = stage.members.size();
+  size_t idle = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c->IsAlive() && c->started_ && c->enableHookCalled_) fn(*c);
+    Component* c = stage.members[i];
+    if (c->idleStages_ & stage.flag) {
+      ++idle;
+      continue;
+    }
+    if (c->IsAlive() && c->started_ && c->enableHookCalled_) CallSafely(*c, hook);
   }
+  // The members without the hook leave once they are a good share; the order of the rest stays.
+  if (idle > 16 && idle * 4 > count)
+    std::erase_if(stage.members, [&stage](Component* c) { return (c->idleStages_ & stage.flag) != 0; });
 }
 
 void Lifecycle::RunUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::Update); });
+  static_assert(Component::kNoUpdate == 1 && Component::kNoLateUpdate == 2 && Component::kNoFixedUpdate == 4,
+                "the stage lists in lifecycle.h use these flags");
+  RunStage(stages_[0], &Component::Update);
 }
-void Lifecycle::RunLateUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::LateUpdate); });
-}
-void Lifecycle::RunFixedUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::FixedUpdate); });
-}
+void Lifecycle::RunLateUpdate() { RunStage(stages_[1], &Component::LateUpdate); }
+void Lifecycle::RunFixedUpdate() { RunStage(stages_[2], &Component::FixedUpdate); }
 
 template <class Fn>
 void Lifecycle::ForEachEnabled(Fn&& fn) {
@@ -258,6 +264,7 @@ void Lifecycle::FlushDestroys() {
 void Lifecycle::Unregister(const std::vector<Component*>& components) {
   if (components.empty()) return;
   std::erase_if(registry_, [](Component* c) { return c->pendingFree_; });
+  for (Stage& stage : stages_) std::erase_if(stage.members, [](Component* c) { return c->pendingFree_; });
   std::erase_if(startQueue_, [](Component* c) { return c->pendingFree_; });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -66,8 +67,14 @@ class Lifecycle {
   size_t ComponentCount() const { return registry_.size(); }
 
  private:
-  template <class Fn>
-  void ForEachRunning(Fn&& fn);
+  // The components that may have one frame-stage hook, in creation order; the
+  // ones found without it (Component's `idleStages_`) drop out.
+  struct Stage {
+    unsigned char flag;
+    std::vector<Component*> members;
+  };
+  // Calls the hook of every running component that has it, in creation order.
+  void RunStage(Stage& stage, void (Component::*hook)());
   template <class Fn>
   void ForEachEnabled(Fn&& fn);
   void CallSafely(Component& component, void (Component::*hook)());
@@ -82,6 +89,7 @@ class Lifecycle {
   std::vector<GameObject*> builtObjects_;
   std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
+  std::array<Stage, 3> stages_{Stage{1, {}}, Stage{2, {}}, Stage{4, {}}};  // Update, LateUpdate, FixedUpdate
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> objectQueue_;
   std::vector<Component*> componentQueue_;
