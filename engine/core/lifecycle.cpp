@@ -48,6 +48,7 @@ void Lifecycle::OnObjectCreated(GameObject& object) {
 }
 
 void Lifecycle::OnComponentAttached(Component& component) {
+  HierarchyChanged();
   registry_.push_back(&component);
   for (Stage& stage : stages_) stage.members.push_back(&component);
   if (buildDepth_ > 0 && !component.gameObject_->inBuild_) {
@@ -165,6 +166,7 @@ void Lifecycle::BroadcastQuit() {
 
 void Lifecycle::Destroy(GameObject& object) {
   if (!object.IsAlive()) return;
+  HierarchyChanged();
   object.MarkSubtreeDead();
   object.pendingDestroy_ = true;
   objectQueue_.push_back(&object);
@@ -172,6 +174,7 @@ void Lifecycle::Destroy(GameObject& object) {
 
 void Lifecycle::Destroy(Component& component) {
   if (!component.IsAlive()) return;
+  HierarchyChanged();
   component.MarkDead();
   component.removed_ = true;
   componentQueue_.push_back(&component);
@@ -179,6 +182,7 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::DestroyImmediate(Component& c) {
   if (!c.IsAlive() && c.removed_) return;
+  HierarchyChanged();
   c.removed_ = true;
   if (c.enableHookCalled_) {
     c.enableHookCalled_ = false;

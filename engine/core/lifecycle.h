@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,10 @@ class Lifecycle {
   bool HasPendingDestroys() const { return !objectQueue_.empty() || !componentQueue_.empty(); }
 
   size_t ComponentCount() const { return registry_.size(); }
+  // Counts changes of which objects and components exist and of who is whose
+  // parent, so lookups up the hierarchy can be kept until it changes again.
+  uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  void HierarchyChanged() { ++hierarchyVersion_; }
 
  private:
   // The components that may have one frame-stage hook, in creation order; the
@@ -86,6 +91,7 @@ class Lifecycle {
 
   Engine& engine_;
   int buildDepth_ = 0;
+  uint64_t hierarchyVersion_ = 0;
   std::vector<GameObject*> builtObjects_;
   std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
