@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,7 +84,9 @@ class Component : public Object {
   static constexpr unsigned char kNoFixedUpdate = 4;
 
   GameObject* gameObject_ = nullptr;
-  unsigned char idleStages_ = 0;  // the frame stages whose hook this component lacks
+  uint64_t creationIndex_ = 0;      // order of attachment: the order of the frame stages
+  unsigned char idleStages_ = 0;    // the frame stages whose hook this component lacks
+  unsigned char stageMember_ = 0;   // the frame stages whose list holds this component
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableHookCalled_ = false;  // OnEnable ran and OnDisable has not since

@@ -49,8 +49,8 @@ void Lifecycle::OnObjectCreated(GameObject& object) {
 
 void Lifecycle::OnComponentAttached(Component& component) {
   HierarchyChanged();
+  component.creationIndex_ = nextCreationIndex_++;
   registry_.push_back(&component);
-  for (Stage& stage : stages_) stage.members.push_back(&component);
   if (buildDepth_ > 0 && !component.gameObject_->inBuild_) {
     component.inBuild_ = true;
     builtComponents_.push_back(&component);
@@ -73,6 +73,7 @@ void Lifecycle::RefreshComponent(Component& c) {
       c.startQueued_ = true;
       startQueue_.push_back(&c);
     }
+    if (c.started_) JoinStages(c);
     CallSafely(c, &Component::OnEnable);
   } else if (!shouldRun && c.enableHookCalled_) {
     c.enableHookCalled_ = false;
@@ -104,26 +105,53 @@ void Lifecycle::RunStarts() {
       c->startQueued_ = false;
       if (!c->IsAlive() || c->started_ || !c->enableHookCalled_) continue;
       c->started_ = true;
+      JoinStages(*c);
       CallSafely(*c, &Component::Start);
     }
   }
 }
 
+std::vector<Component*>::iterator Lifecycle::After(std::vector<Component*>& members, uint64_t creationIndex) {
+  return std::upper_bound(members.begin(), members.end(), creationIndex,
+                          [](uint64_t index, const Component* m) { return index < m->creationIndex_; });
+}
+
+void Lifecycle::JoinStages(Component& c) {
+  for (Stage& stage : stages_) {
+    if ((c.idleStages_ | c.stageMember_) & stage.flag) continue;
+    stage.members.insert(After(stage.members, c.creationIndex_), &c);
+    c.stageMember_ |= stage.flag;
+    ++stage.changes;
+  }
+}
+
 void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
-  // Components added meanwhile are not started yet, so a bound on the count is enough.
-  const size_t count = stage.members.size();
-  size_t idle = 0;
-  for (size_t i = 0; i < count; ++i) {
+  // In creation order, each member once: a component that joins during the pass
+  // is reached when it comes after the one being run, as in the full list.
+  size_t stale = 0;
+  for (size_t i = 0; i < stage.members.size();) {
     Component* c = stage.members[i];
-    if (c->idleStages_ & stage.flag) {
-      ++idle;
+    if ((c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_) {
+      ++stale;
+      ++i;
       continue;
     }
-    if (c->IsAlive() && c->started_ && c->enableHookCalled_) CallSafely(*c, hook);
+    const uint64_t changes = stage.changes;
+    const uint64_t at = c->creationIndex_;
+    CallSafely(*c, hook);
+    if (stage.changes == changes) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(After(stage.members, at) - stage.members.begin());
   }
-  // The members without the hook leave once they are a good share; the order of the rest stays.
-  if (idle > 16 && idle * 4 > count)
-    std::erase_if(stage.members, [&stage](Component* c) { return (c->idleStages_ & stage.flag) != 0; });
+  // Members that stopped or lack the hook leave; a stopped one joins again when it runs again.
+  if (stale > 16 && stale * 4 > stage.members.size())
+    std::erase_if(stage.members, [&stage](Component* c) {
+      const bool leaves = (c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_;
+      if (leaves) c->stageMember_ &= static_cast<unsigned char>(~stage.flag);
+      return leaves;
+    });
 }
 
 void Lifecycle::RunUpdate() {

@@ -72,14 +72,21 @@ class Lifecycle {
   void HierarchyChanged() { ++hierarchyVersion_; }
 
  private:
-  // The components that may have one frame-stage hook, in creation order; the
-  // ones found without it (Component's `idleStages_`) drop out.
+  // The components of one frame stage, in creation order: every running one
+  // that may have the hook. A component joins when it starts and each time it
+  // is enabled again; ones found stopped or without the hook (Component's
+  // `idleStages_`) drop out after a pass.
   struct Stage {
     unsigned char flag;
     std::vector<Component*> members;
+    uint64_t changes = 0;  // joins, so a pass knows when to find its place again
   };
   // Calls the hook of every running component that has it, in creation order.
   void RunStage(Stage& stage, void (Component::*hook)());
+  // The first member created after the given creation index.
+  static std::vector<Component*>::iterator After(std::vector<Component*>& members, uint64_t creationIndex);
+  // A component that now runs joins the stages it may take part in.
+  void JoinStages(Component& component);
   template <class Fn>
   void ForEachEnabled(Fn&& fn);
   void CallSafely(Component& component, void (Component::*hook)());
@@ -92,6 +99,7 @@ class Lifecycle {
   Engine& engine_;
   int buildDepth_ = 0;
   uint64_t hierarchyVersion_ = 0;
+  uint64_t nextCreationIndex_ = 0;
   std::vector<GameObject*> builtObjects_;
   std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
