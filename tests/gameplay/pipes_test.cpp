@@ -31,7 +31,7 @@ class PipeSceneTest : public RoundTest {
     Load(name, [this, type, pooled] {
       MakeCamera();
       controller = MakeController(type);
-      auto* pool = engine.CreateObject("Pool")->AddComponent<ObjectPooling>();
+      auto* pool = engine.CreateObject("Pool")->template AddComponent<ObjectPooling>();
       pool->_PrefabsToPool.push_back(
           ObjectTemplate{"Pipes", [](GameObject& root) { BuildPipePair<Pair>(root, Tags::Score); }});
       pool->_AmountToCreate.push_back(pooled);
@@ -40,7 +40,7 @@ class PipeSceneTest : public RoundTest {
       finish = engine.CreateObject("FinishPipe");
       BuildPipePair<Pair>(*finish, Tags::Finish);
       finish->SetActive(false);
-      spawner = engine.CreateObject("PipeSpawner")->AddComponent<Spawner>();
+      spawner = engine.CreateObject("PipeSpawner")->template AddComponent<Spawner>();
       spawner->_PipeParent = parent;
       spawner->_Pipes = pool->_PrefabsToPool.front();
       spawner->_FinishPipe = finish;

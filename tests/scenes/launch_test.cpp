@@ -106,7 +106,7 @@ TEST_P(ShutdownPathTest, OnlyTheShutdownNoticeShowsAndTheHomePageNeverStarts) {
   ResetGameState(settings);
   UseRemoteConfig(c.remote);
   Launch();
-  ASSERT_TRUE(StepUntil([this] { return Shown(UIController::inst->_Shutdown); }));
+  ASSERT_TRUE(StepUntil([] { return Shown(UIController::inst->_Shutdown); }));
   UIController& ui = Ui();
   EXPECT_FALSE(Shown(ui._Home));
   EXPECT_FALSE(Shown(ui._Navigation));
