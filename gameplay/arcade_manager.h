@@ -8,7 +8,8 @@ class ArcadeManager : public SingletonComponent<ArcadeManager> {
  public:
   static constexpr const char* kRivalsScene = "Rivals";
 
-  // "Rivals" through the service root's scene loader, without a callback.
+  // "Rivals" as the play panel starts a game scene: the home music stops, and
+  // once the race's scene has loaded the home screen and its bars make way.
   void LoadRivals();
 };
 

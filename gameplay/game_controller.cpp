@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/round_hand_off.h"
 #include "gameplay/round_hooks.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -64,7 +65,9 @@ void GameController::Restart() {
 
 void GameController::PostDeath() {
   using Classic = GameConstants::ClassicMode;
-  if (IsClassic()) {
+  if (IsRace()) {
+    RoundHandOff::ReturnFromRace();  // nothing of a race counts toward the quest
+  } else if (IsClassic()) {
     ++Classic::deathCount;
     Classic::tierJumped = RoundHooks::PromoteToNextRank();
     if (Classic::rankJumped) {

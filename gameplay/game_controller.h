@@ -10,7 +10,8 @@ namespace tuvari {
 
 // The round controller of a game scene: the one playing flag that every mover
 // polls, the four round events, and the death with its delayed post-death
-// branch (rank promotion or hand-off, and the advert on every 7th death).
+// branch (rank promotion or hand-off, the race's return home, and the advert
+// on every 7th death).
 // Creating one makes it `inst` and empties the events, so a scene creates its
 // controller before anything that subscribes.
 class GameController : public Component {
@@ -25,7 +26,7 @@ class GameController : public Component {
   static inline Event<> OnRestart;  // nothing raises it
   static inline Event<Enums::DeathType> OnDeath;
 
-  // RealOG marks the classic scene; every other type takes the quest branches.
+  // RealOG marks the classic scene, Rivals the race; every other type takes the quest branches.
   Enums::GameTypes _GameType = Enums::GameTypes::Original;
   // The player bird, activated when a round starts; may be empty.
   Handle<GameObject> _Player;
@@ -33,6 +34,7 @@ class GameController : public Component {
   bool IsGamePlaying() const { return isGamePlaying_; }
   void SetIsGamePlaying(bool playing) { isGamePlaying_ = playing; }
   bool IsClassic() const { return _GameType == Enums::GameTypes::RealOG; }
+  bool IsRace() const { return _GameType == Enums::GameTypes::Rivals; }
 
   void PlayGame() { DoPlay(); }
   // Flag on, the bird activated (its Play joins OnPlay), then OnPlay.

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "foundation/service_root.h"
+#include "foundation/toggle_controller.h"
 #include "gameplay/service_root_scenes.h"
 #include "player/enums.h"
 #include "player/game_constants.h"
@@ -16,6 +17,10 @@ namespace {
 
 void Run(const std::function<void()>& hook) {
   if (hook) hook();
+}
+
+void Run(const std::function<void(HomePage*)>& hook, const Handle<HomePage>& page) {
+  if (hook) hook(page.Get());
 }
 
 constexpr const char* kCaller = "GameModeController";
@@ -33,6 +38,8 @@ void GameModeController::Start() {
     play->onPress.AddListener([this](const PointerEventData& d) { OnPressed(d); }, this);
     play->onRelease.AddListener([this](const PointerEventData& d) { OnReleased(d); }, this);
   }
+  if (ToggleController* toggle = _toggleController.Get())
+    toggle->OnToggleInvoked.Add(this, &GameModeController::OnToggleAction);
   _lastSelectedGameMode = TGameMode::Classic;
 }
 
@@ -113,15 +120,17 @@ void GameModeController::LoadSceneGame(const std::string& sceneName) {
   }
   startPending_ = true;
   LockPlayButton();
-  Run(Hooks::stopHomeMusic);
+  Run(Hooks::stopHomeMusic, _homePage);
   Handle<GameModeController> self(this);
-  LoadThroughServiceRoot(
+  const bool loading = LoadThroughServiceRoot(
       sceneName,
-      [self] {
-        Run(Hooks::enterGameScene);
+      [self, page = _homePage] {
+        Run(Hooks::enterGameScene, page);
         if (self) self->startPending_ = false;
       },
       kCaller);
+  // A start whose load will never call back must not leave the play button dead.
+  if (!loading) startPending_ = false;
 }
 
 void GameModeController::BackToMainMenu() {

@@ -10,7 +10,9 @@
 namespace tuvari {
 
 class Button;
+class HomePage;
 class Slider;
+class ToggleController;
 struct PointerEventData;
 
 // The mode a start of the home play panel uses.
@@ -20,16 +22,17 @@ enum class TGameMode { Quest = 0, Classic = 1 };
 // button starts a classic round in "Trophy"; a press held past 2 s stores the
 // developer flag "GodMode" 1 and starts 1 s of game time after the threshold.
 // While a start is pending (from the press until the game scene has loaded,
-// or the panel is shown again) further presses and starts are ignored.
+// the load has failed, or the panel is shown again) further presses and
+// starts are ignored.
 class GameModeController : public Component {
  public:
   // Calls into the interface above gameplay, installed by the meta layer; empty ones do nothing.
   struct Hooks {
-    // HomePage::StopMusic, before a game scene loads.
-    static inline std::function<void()> stopHomeMusic;
+    // HomePage::StopMusic of the panel's home page, before a game scene loads.
+    static inline std::function<void(HomePage*)> stopHomeMusic;
     // Once a game scene has loaded: hide the home screen, tab bar, quest map
-    // and currency bar; remove the home demo flight.
-    static inline std::function<void()> enterGameScene;
+    // and currency bar; remove the home page's demo flight.
+    static inline std::function<void(HomePage*)> enterGameScene;
     // Once "Home" has loaded from a scene control: back to the main menu.
     static inline std::function<void()> backToMainMenu;
     static void Reset();
@@ -41,7 +44,11 @@ class GameModeController : public Component {
   static constexpr float kStartDelayAfterHold = 1;    // game seconds
   static constexpr float kButtonLockSeconds = 0.1f;  // real seconds
 
+  Handle<HomePage> _homePage;
   Handle<Button> _playButton;
+  // The mode toggle (quest 0, classic 1): its choice is the mode of the next
+  // start, which the play button sets back to classic.
+  Handle<ToggleController> _toggleController;
   Handle<Slider> godSlider;  // the long-press progress bar
   TGameMode _lastSelectedGameMode = TGameMode::Classic;
   Coroutine _timerHolderCor;

@@ -64,7 +64,8 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
     EndRound(Enums::DeathType::Fall);
     CreateGhost();
   } else if (other.CompareTag(Tags::Score)) {
-    GiveScore();
+    // Seated, the bird's collider rides through the first openings with the bus: only flown ones count.
+    if (!firstTap) GiveScore();
   } else if (other.CompareTag(Tags::Finish)) {
     CrossFinish();
   }

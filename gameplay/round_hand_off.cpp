@@ -6,6 +6,7 @@
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
 #include "gameplay/game_controller.h"
+#include "gameplay/game_mode_controller.h"
 #include "gameplay/round_hooks.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -57,6 +58,14 @@ void RoundHandOff::UpdateQuestLevel() {
 void RoundHandOff::WorldCompleteAnimation() {
   if (GameController* controller = GameController::inst.Get()) controller->StopGamePlaying();
   LoadByName(kHomeScene);
+}
+
+void RoundHandOff::ReturnFromRace() {
+  Context* root = Context::Instance.Get();
+  if (GameModeController* modes = root ? root->GetGameModeController() : nullptr)
+    modes->BackToMainMenu();
+  else
+    LoadByName(kHomeScene);
 }
 
 void RoundHandOff::RestartGame() {

@@ -18,6 +18,9 @@ struct RoundHandOff {
   static void WorldCompleteAnimation();
   // Loads the active scene again.
   static void RestartGame();
+  // The race's end: back to the home screen through the play panel's main-menu
+  // return (the tab bar and the currency bar with it); "Home" alone without a panel.
+  static void ReturnFromRace();
 };
 
 }  // namespace tuvari

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
@@ -15,8 +16,11 @@ SceneLoader* ServiceRootSceneLoader(std::string_view caller) {
   return loader;
 }
 
-void LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller) {
-  if (SceneLoader* loader = ServiceRootSceneLoader(caller)) loader->LoadScene(sceneName, std::move(onLoaded));
+bool LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller) {
+  SceneLoader* loader = ServiceRootSceneLoader(caller);
+  if (!loader) return false;
+  loader->LoadScene(sceneName, std::move(onLoaded));
+  return !sceneName.empty() && loader->GetEngine().Scenes().BuildIndexOf(sceneName) >= 0;
 }
 
 }  // namespace tuvari

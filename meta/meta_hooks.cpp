@@ -94,19 +94,19 @@ void InstallRoundHooks() {
 }
 
 // Once a game scene has loaded, the home screen and its bars make way for the round.
-void EnterGameScene() {
+void EnterGameScene(HomePage* home) {
   if (UIController* ui = Switchboard()) {
     SetPanel(ui->_Home, false);
     SetPanel(ui->_Navigation, false);
     SetPanel(QuestMap::MapParent(), false);
     SetPanel(ui->_Currencies, false);
   }
-  if (HomePage* home = HomePage::Instance()) home->DestroyIdle();
+  if (home) home->DestroyIdle();
 }
 
 void InstallLauncherHooks() {
-  GameModeController::Hooks::stopHomeMusic = [] {
-    if (HomePage* home = HomePage::Instance()) home->StopMusic();
+  GameModeController::Hooks::stopHomeMusic = [](HomePage* home) {
+    if (home) home->StopMusic();
   };
   GameModeController::Hooks::enterGameScene = EnterGameScene;
   GameModeController::Hooks::backToMainMenu = [] {

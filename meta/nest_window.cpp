@@ -1,6 +1,6 @@
 #include "meta/nest_window.h"
 
-#include "meta/toggle_controller.h"
+#include "foundation/toggle_controller.h"
 
 namespace tuvari {
 

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/toggle_controller.h"
+#include "gameplay/arcade_manager.h"
 #include "gameplay/game_mode_controller.h"
 #include "meta/home_page.h"
 #include "meta/quest_map.h"
@@ -13,13 +15,13 @@
 #include "meta/ui_controller.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
+#include "scenes/toggle_row.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari::InterfaceParts {
 namespace {
 
 using namespace UiKit;
-
 
 Slider& GodSlider(Engine& engine, GameObject& parent) {
   GameObject& bar = Hidden(Node(engine, "GodSlider", &parent, kCentre, {0, -560}, {600, 40}));
@@ -30,6 +32,26 @@ Slider& GodSlider(Engine& engine, GameObject& parent) {
   slider->fillRect = fill.GetComponent<RectTransform>();
   slider->interactable = false;  // progress only: it never takes the press
   return *slider;
+}
+
+// The play mode toggle left of the play button, its toggles in mode order: quest 0, classic 1.
+ToggleController& ModeToggle(Engine& engine, GameObject& panel) {
+  ToggleController& modes = AddToggleRow(engine, "ModeToggle", &panel, kCentre, {-375, -380}, {180, 200},
+                                         Color{0.35f, 0.4f, 0.5f}, Color::White());
+  AddRowToggle(engine, "QuestModeToggle", modes, "QUEST", 34, {0, 50}, {180, 94});
+  AddRowToggle(engine, "ClassicModeToggle", modes, "CLASSIC", 34, {0, -50}, {180, 94});
+  return modes;
+}
+
+// The race's entry, right of the play button; the arcade manager it calls sits on it.
+void RivalsButton(Engine& engine, GameObject& screen) {
+  Button& rivals = AddButton(engine, "RivalsButton", &screen, "button", "", kCentre, {375, -380}, {180, 200});
+  Text& label = AddLabel(engine, "Label", &rivals.GetGameObject(), "RIVALS", 40, kCentre, {0, 0}, {180, 200});
+  label.SetColor(Color::White());
+  rivals.GetGameObject().AddComponent<ArcadeManager>();
+  rivals.onClick.AddListener([] {
+    if (ArcadeManager* arcade = ArcadeManager::Instance()) arcade->LoadRivals();
+  });
 }
 
 // The hints turn over as soon as the first-share reward is paid, through the switchboard.
@@ -54,8 +76,12 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   auto* modes = panel.AddComponent<GameModeController>();
   modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button", "PLAY", kCentre, {0, -380}, {520, 200});
   modes->godSlider = &GodSlider(engine, panel);
+  modes->_toggleController = &ModeToggle(engine, panel);
+  modes->_homePage = &page;
   page._gameModeController = modes;
   out.gameModes = modes;
+
+  RivalsButton(engine, screen);
 
   Button& quest = AddButton(engine, "QuestButton", &screen, "button", "QUEST", kCentre, {0, -170}, {420, 140});
   quest.onClick.AddListener([] {

@@ -8,12 +8,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "foundation/toggle_controller.h"
 #include "meta/classic_game_view.h"
 #include "meta/nest_window.h"
 #include "meta/quest_data_view.h"
 #include "meta/quest_game_view.h"
-#include "meta/toggle_controller.h"
 #include "scenes/interface_quest_nest.h"
+#include "scenes/toggle_row.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari::InterfaceParts {
@@ -24,37 +25,13 @@ using namespace UiKit;
 constexpr Color kTabLabelColor{0.35f, 0.4f, 0.5f};
 constexpr Color kSelectedTabLabelColor = Color::White();
 
-Toggle& TabToggle(Engine& engine, GameObject& tabs, ToggleController& controller, ToggleGroup& group, const char* name,
-                  const char* label, float x) {
-  GameObject& object = Node(engine, name, &tabs, kCentre, {x, 0}, {400, 130});
-  AddImage(object, "button_off");
-  GameObject& on = Fill(engine, "Selected", &object);
-  Image& highlight = AddImage(on, "button_on");
-  AddLabel(engine, "Label", &object, label, 52, kCentre, {0, 0}, {400, 130});
-  auto* toggle = object.AddComponent<Toggle>();
-  toggle->graphic = &highlight;
-  toggle->SetGroup(&group);
-  Handle<ToggleController> owner(&controller);
-  Handle<Toggle> self(toggle);
-  toggle->onValueChanged.AddListener([owner, self](bool) {
-    if (owner && self) owner->OnToggleAction(*self);
-  });
-  return *toggle;
-}
-
 ToggleController& Tabs(Engine& engine, GameObject& screen) {
-  GameObject& tabs = Node(engine, "NestTabs", &screen, kTop, {0, -500}, {840, 140});
-  auto* group = tabs.AddComponent<ToggleGroup>();
-  auto* controller = tabs.AddComponent<ToggleController>();
-  controller->_toggleGroup = group;
-  controller->defaultMaterial = std::make_shared<Material>("NestTabDefault");
-  controller->selectedMaterial = std::make_shared<Material>("NestTabSelected");
-  controller->defaultColor = kTabLabelColor;
-  controller->selectedColor = kSelectedTabLabelColor;
+  ToggleController& tabs = AddToggleRow(engine, "NestTabs", &screen, kTop, {0, -500}, {840, 140}, kTabLabelColor,
+                                        kSelectedTabLabelColor);
   // Children in mode order: quest 0, classic 1.
-  TabToggle(engine, tabs, *controller, *group, "QuestToggle", "QUEST", -210);
-  TabToggle(engine, tabs, *controller, *group, "ClassicToggle", "CLASSIC", 210);
-  return *controller;
+  AddRowToggle(engine, "QuestToggle", tabs, "QUEST", 52, {-210, 0}, {400, 130});
+  AddRowToggle(engine, "ClassicToggle", tabs, "CLASSIC", 52, {210, 0}, {400, 130});
+  return tabs;
 }
 
 GameObject& View(Engine& engine, GameObject& screen, const char* name) {

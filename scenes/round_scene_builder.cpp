@@ -231,7 +231,7 @@ void RoundSceneBuilder::MakeCanvas() {
   scoreLeaderboard_ = &UiElement(engine_, "ScoreLeaderboard", *canvas_, {0.5f, 1}, {0, -160}, {400, 90});
   scoreLeaderboard_->SetActive(false);
   MakeHelmetBadge();
-  AddQuestWorldLabel(engine_, *canvas_);
+  if (!theme_.IsRace()) AddQuestWorldLabel(engine_, *canvas_);
   score_->_ScoreContainer = scoreDigits_;
   score_->_ScoreContainerLeaderboard = scoreLeaderboard_;
 }

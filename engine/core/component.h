@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The defaults mark the component as one without the hook: the frame's
+  // stages skip it from then on (an override that calls them up would be skipped too).
+  virtual void Update() { idleStages_ |= kNoUpdate; }
+  virtual void LateUpdate() { idleStages_ |= kNoLateUpdate; }
+  virtual void FixedUpdate() { idleStages_ |= kNoFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -76,7 +79,14 @@ class Component : public Object {
   friend class Lifecycle;
   friend class ComponentHooks;
 
+  static constexpr unsigned char kNoUpdate = 1;
+  static constexpr unsigned char kNoLateUpdate = 2;
+  static constexpr unsigned char kNoFixedUpdate = 4;
+
   GameObject* gameObject_ = nullptr;
+  uint64_t creationIndex_ = 0;      // order of attachment: the order of the frame stages
+  unsigned char idleStages_ = 0;    // the frame stages whose hook this component lacks
+  unsigned char stageMember_ = 0;   // the frame stages whose list holds this component
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableHookCalled_ = false;  // OnEnable ran and OnDisable has not since

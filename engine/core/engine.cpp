@@ -222,6 +222,7 @@ void Engine::Reparent(GameObject& child, GameObject* newParent, bool worldPositi
       Log::Warning("Cannot make '" + child.GetName() + "' a child of itself or of its own descendant.");
       return;
     }
+  lifecycle_->HierarchyChanged();
   Transform& t = child.GetTransform();
   const Vector3 position = t.GetPosition();
   const Vector3 euler = t.GetEulerAngles();

@@ -110,6 +110,8 @@ class Engine {
 
   SceneManager& Scenes() { return *scenes_; }
   Lifecycle& GetLifecycle() { return *lifecycle_; }
+  // A new mark for a computed world matrix (Transform), never the same twice.
+  uint64_t NextTransformStamp() { return ++transformStamp_; }
   RoutineScheduler& Routines() { return *routines_; }
   InvokeScheduler& Invokes() { return *invokes_; }
   // An engine-level routine (no host component).
@@ -152,6 +154,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>>& ContainerOf(const GameObject& object);
   static void SetSceneOfSubtree(GameObject& root, Scene* scene);
 
+  uint64_t transformStamp_ = 0;
   std::unique_ptr<Clock> clock_;
   TimeState time_;
   ScreenState screen_;

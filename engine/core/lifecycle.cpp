@@ -48,6 +48,8 @@ void Lifecycle::OnObjectCreated(GameObject& object) {
 }
 
 void Lifecycle::OnComponentAttached(Component& component) {
+  HierarchyChanged();
+  component.creationIndex_ = nextCreationIndex_++;
   registry_.push_back(&component);
   if (buildDepth_ > 0 && !component.gameObject_->inBuild_) {
     component.inBuild_ = true;
@@ -71,6 +73,7 @@ void Lifecycle::RefreshComponent(Component& c) {
       c.startQueued_ = true;
       startQueue_.push_back(&c);
     }
+    if (c.started_) JoinStages(c);
     CallSafely(c, &Component::OnEnable);
   } else if (!shouldRun && c.enableHookCalled_) {
     c.enableHookCalled_ = false;
@@ -102,30 +105,62 @@ void Lifecycle::RunStarts() {
       c->startQueued_ = false;
       if (!c->IsAlive() || c->started_ || !c->enableHookCalled_) continue;
       c->started_ = true;
+      JoinStages(*c);
       CallSafely(*c, &Component::Start);
     }
   }
 }
 
-template <class Fn>
-void Lifecycle::ForEachRunning(Fn&& fn) {
-  // Components added meanwhile are not started yet, so a bound on the count is enough.
-  const size_t count = registry_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c->IsAlive() && c->started_ && c->enableHookCalled_) fn(*c);
+std::vector<Component*>::iterator Lifecycle::After(std::vector<Component*>& members, uint64_t creationIndex) {
+  return std::upper_bound(members.begin(), members.end(), creationIndex,
+                          [](uint64_t index, const Component* m) { return index < m->creationIndex_; });
+}
+
+void Lifecycle::JoinStages(Component& c) {
+  for (Stage& stage : stages_) {
+    if ((c.idleStages_ | c.stageMember_) & stage.flag) continue;
+    stage.members.insert(After(stage.members, c.creationIndex_), &c);
+    c.stageMember_ |= stage.flag;
+    ++stage.changes;
   }
 }
 
+void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
+  // In creation order, each member once: a component that joins during the pass
+  // is reached when it comes after the one being run, as in the full list.
+  size_t stale = 0;
+  for (size_t i = 0; i < stage.members.size();) {
+    Component* c = stage.members[i];
+    if ((c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_) {
+      ++stale;
+      ++i;
+      continue;
+    }
+    const uint64_t changes = stage.changes;
+    const uint64_t at = c->creationIndex_;
+    CallSafely(*c, hook);
+    if (stage.changes == changes) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(After(stage.members, at) - stage.members.begin());
+  }
+  // Members that stopped or lack the hook leave; a stopped one joins again when it runs again.
+  if (stale > 16 && stale * 4 > stage.members.size())
+    std::erase_if(stage.members, [&stage](Component* c) {
+      const bool leaves = (c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_;
+      if (leaves) c->stageMember_ &= static_cast<unsigned char>(~stage.flag);
+      return leaves;
+    });
+}
+
 void Lifecycle::RunUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::Update); });
+  static_assert(Component::kNoUpdate == 1 && Component::kNoLateUpdate == 2 && Component::kNoFixedUpdate == 4,
+                "the stage lists in lifecycle.h use these flags");
+  RunStage(stages_[0], &Component::Update);
 }
-void Lifecycle::RunLateUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::LateUpdate); });
-}
-void Lifecycle::RunFixedUpdate() {
-  ForEachRunning([this](Component& c) { CallSafely(c, &Component::FixedUpdate); });
-}
+void Lifecycle::RunLateUpdate() { RunStage(stages_[1], &Component::LateUpdate); }
+void Lifecycle::RunFixedUpdate() { RunStage(stages_[2], &Component::FixedUpdate); }
 
 template <class Fn>
 void Lifecycle::ForEachEnabled(Fn&& fn) {
@@ -159,6 +194,7 @@ void Lifecycle::BroadcastQuit() {
 
 void Lifecycle::Destroy(GameObject& object) {
   if (!object.IsAlive()) return;
+  HierarchyChanged();
   object.MarkSubtreeDead();
   object.pendingDestroy_ = true;
   objectQueue_.push_back(&object);
@@ -166,6 +202,7 @@ void Lifecycle::Destroy(GameObject& object) {
 
 void Lifecycle::Destroy(Component& component) {
   if (!component.IsAlive()) return;
+  HierarchyChanged();
   component.MarkDead();
   component.removed_ = true;
   componentQueue_.push_back(&component);
@@ -173,6 +210,7 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::DestroyImmediate(Component& c) {
   if (!c.IsAlive() && c.removed_) return;
+  HierarchyChanged();
   c.removed_ = true;
   if (c.enableHookCalled_) {
     c.enableHookCalled_ = false;
@@ -258,6 +296,7 @@ void Lifecycle::FlushDestroys() {
 void Lifecycle::Unregister(const std::vector<Component*>& components) {
   if (components.empty()) return;
   std::erase_if(registry_, [](Component* c) { return c->pendingFree_; });
+  for (Stage& stage : stages_) std::erase_if(stage.members, [](Component* c) { return c->pendingFree_; });
   std::erase_if(startQueue_, [](Component* c) { return c->pendingFree_; });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,10 +66,27 @@ class Lifecycle {
   bool HasPendingDestroys() const { return !objectQueue_.empty() || !componentQueue_.empty(); }
 
   size_t ComponentCount() const { return registry_.size(); }
+  // Counts changes of which objects and components exist and of who is whose
+  // parent, so lookups up the hierarchy can be kept until it changes again.
+  uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  void HierarchyChanged() { ++hierarchyVersion_; }
 
  private:
-  template <class Fn>
-  void ForEachRunning(Fn&& fn);
+  // The components of one frame stage, in creation order: every running one
+  // that may have the hook. A component joins when it starts and each time it
+  // is enabled again; ones found stopped or without the hook (Component's
+  // `idleStages_`) drop out after a pass.
+  struct Stage {
+    unsigned char flag;
+    std::vector<Component*> members;
+    uint64_t changes = 0;  // joins, so a pass knows when to find its place again
+  };
+  // Calls the hook of every running component that has it, in creation order.
+  void RunStage(Stage& stage, void (Component::*hook)());
+  // The first member created after the given creation index.
+  static std::vector<Component*>::iterator After(std::vector<Component*>& members, uint64_t creationIndex);
+  // A component that now runs joins the stages it may take part in.
+  void JoinStages(Component& component);
   template <class Fn>
   void ForEachEnabled(Fn&& fn);
   void CallSafely(Component& component, void (Component::*hook)());
@@ -79,9 +98,12 @@ class Lifecycle {
 
   Engine& engine_;
   int buildDepth_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  uint64_t nextCreationIndex_ = 0;
   std::vector<GameObject*> builtObjects_;
   std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
+  std::array<Stage, 3> stages_{Stage{1, {}}, Stage{2, {}}, Stage{4, {}}};  // Update, LateUpdate, FixedUpdate
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> objectQueue_;
   std::vector<Component*> componentQueue_;

@@ -6,10 +6,27 @@
 
 namespace tuvari {
 
+namespace {
+
+// Cosine and sine of an angle in degrees. A zero angle (most of them, in 2D)
+// skips the trigonometry; cos(±0) = 1 and sin(±0) = ±0 exactly, so nothing changes.
+void CosSin(float degrees, float& c, float& s) {
+  if (degrees == 0) {
+    c = 1;
+    s = degrees * Mathf::Deg2Rad;
+    return;
+  }
+  c = std::cos(degrees * Mathf::Deg2Rad);
+  s = std::sin(degrees * Mathf::Deg2Rad);
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Vector3 e, Vector3 s) {
-  float cx = std::cos(e.x * Mathf::Deg2Rad), sx = std::sin(e.x * Mathf::Deg2Rad);
-  float cy = std::cos(e.y * Mathf::Deg2Rad), sy = std::sin(e.y * Mathf::Deg2Rad);
-  float cz = std::cos(e.z * Mathf::Deg2Rad), sz = std::sin(e.z * Mathf::Deg2Rad);
+  float cx, sx, cy, sy, cz, sz;
+  CosSin(e.x, cx, sx);
+  CosSin(e.y, cy, sy);
+  CosSin(e.z, cz, sz);
   // R = Ry * Rx * Rz
   float r[3][3] = {
       {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},

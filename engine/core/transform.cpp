@@ -5,10 +5,30 @@
 
 namespace tuvari {
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
-  const GameObject* parent = owner_->GetParent();
-  return parent ? parent->GetTransform().LocalToWorldMatrix() * local : local;
+const Matrix4x4& Transform::WorldMatrix() const {
+  const GameObject* parentObject = owner_->GetParent();
+  const Transform* parent = parentObject ? &parentObject->GetTransform() : nullptr;
+  const Matrix4x4* parentWorld = parent ? &parent->WorldMatrix() : nullptr;
+  const uint64_t parentStamp = parent ? parent->world_.stamp : 0;
+  if (world_.stamp != 0 && world_.localVersion == localVersion_ && world_.parent == parent &&
+      world_.parentStamp == parentStamp)
+    return world_.matrix;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+  world_.matrix = parentWorld ? *parentWorld * local : local;
+  world_.stamp = owner_->GetEngine().NextTransformStamp();
+  world_.parent = parent;
+  world_.parentStamp = parentStamp;
+  world_.localVersion = localVersion_;
+  return world_.matrix;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const {
+  const Matrix4x4& matrix = WorldMatrix();
+  if (world_.inverseStamp != world_.stamp) {
+    world_.inverse = matrix.Inverse();
+    world_.inverseStamp = world_.stamp;
+  }
+  return world_.inverse;
 }
 
 Vector3 Transform::GetPosition() const {
@@ -19,6 +39,7 @@ Vector3 Transform::GetPosition() const {
 void Transform::SetPosition(Vector3 world) {
   const GameObject* parent = owner_->GetParent();
   localPosition_ = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+  ++localVersion_;
 }
 
 Vector3 Transform::GetEulerAngles() const {
@@ -30,6 +51,7 @@ Vector3 Transform::GetEulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
   const GameObject* parent = owner_->GetParent();
   localEuler_ = parent ? world - parent->GetTransform().GetEulerAngles() : world;
+  ++localVersion_;
 }
 
 Vector3 Transform::GetLossyScale() const {

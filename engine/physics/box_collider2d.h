@@ -10,7 +10,10 @@ class BoxCollider2D : public Collider2D {
  public:
   // Local units; negative components count as their size.
   Vector2 GetSize() const { return size_; }
-  void SetSize(Vector2 size) { size_ = size; }
+  void SetSize(Vector2 size) {
+    size_ = size;
+    OutlineChanged();
+  }
 
   std::vector<Vector2> GetLocalOutline() const override;
 

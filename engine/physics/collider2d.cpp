@@ -4,7 +4,9 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/mathf.h"
 #include "engine/physics/body_pose.h"
 #include "engine/physics/box2d_math.h"
@@ -77,22 +79,48 @@ int Collider2D::CurrentLayer() const {
   return layer >= 0 && layer < PhysicsSystem::kLayerCount ? layer : 0;
 }
 
+Rigidbody2D* Collider2D::AttachedForSync() {
+  const uint64_t version = GetEngine().GetLifecycle().HierarchyVersion();
+  if (version != attachedVersion_) {
+    attachedForSync_ = GetAttachedRigidbody();
+    attachedVersion_ = version;
+  }
+  return attachedForSync_.Get();
+}
+
+bool Collider2D::ShapeKnownToFit(Rigidbody2D* body) const {
+  if (!fitKnown_ || !built_ || attached_ != body || builtOnBody_ != (body != nullptr) || builtTrigger_ != isTrigger_)
+    return false;
+  if (fitOutlineVersion_ != outlineVersion_ || (body && &body->GetGameObject() != &GetGameObject())) return false;
+  return GetTransform().GetLossyScale() == fitScale_;
+}
+
+void Collider2D::RememberFit(Rigidbody2D* body) {
+  fitKnown_ = !body || &body->GetGameObject() == &GetGameObject();
+  fitOutlineVersion_ = outlineVersion_;
+  fitScale_ = GetTransform().GetLossyScale();
+}
+
 void Collider2D::SyncShape() {
-  Rigidbody2D* body = WantsWorld() ? GetAttachedRigidbody() : nullptr;
+  Rigidbody2D* body = WantsWorld() ? AttachedForSync() : nullptr;
   // Out of the world, or waiting for its body to wake.
   if (!WantsWorld() || (body && !body->body_)) {
     if (built_) LeaveWorld();
     return;
   }
-  const std::vector<Vector2> polygon =
-      TransformOutline(GetLocalOutline(), ColliderToBody(GetGameObject(), body ? &body->GetGameObject() : nullptr));
-  const bool same = built_ && attached_ == body && builtOnBody_ == (body != nullptr) && builtTrigger_ == isTrigger_ &&
-                    SamePolygon(polygon, builtPolygon_);
-  if (!same) {
-    // Rebuilt in place: the pairs it is in stay, so a reshaped collider sends no exit and enter.
-    DestroyShape();
-    Build(body, polygon);
-    return;
+  if (!ShapeKnownToFit(body)) {
+    const std::vector<Vector2> polygon =
+        TransformOutline(GetLocalOutline(), ColliderToBody(GetGameObject(), body ? &body->GetGameObject() : nullptr));
+    const bool same = built_ && attached_ == body && builtOnBody_ == (body != nullptr) &&
+                      builtTrigger_ == isTrigger_ && SamePolygon(polygon, builtPolygon_);
+    if (!same) {
+      // Rebuilt in place: the pairs it is in stay, so a reshaped collider sends no exit and enter.
+      DestroyShape();
+      Build(body, polygon);
+      RememberFit(body);
+      return;
+    }
+    RememberFit(body);
   }
   if (ownBody_) PushOwnBodyPose();
   if (builtLayer_ != CurrentLayer()) {

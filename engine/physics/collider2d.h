@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/rect.h"
 #include "engine/core/vector2.h"
+#include "engine/core/vector3.h"
 
 class b2Body;
 class b2Fixture;
@@ -41,7 +42,10 @@ class Collider2D : public Component {
   void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
   // Centre of the shape in the object's local units.
   Vector2 GetOffset() const { return offset_; }
-  void SetOffset(Vector2 offset) { offset_ = offset; }
+  void SetOffset(Vector2 offset) {
+    offset_ = offset;
+    OutlineChanged();
+  }
 
   // The body this collider moves with: the nearest Rigidbody2D on the object or
   // a parent; null when the collider is static.
@@ -57,6 +61,8 @@ class Collider2D : public Component {
   virtual std::vector<Vector2> GetLocalOutline() const = 0;
 
  protected:
+  // Subclasses call it whenever what GetLocalOutline returns changes.
+  void OutlineChanged() { ++outlineVersion_; }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -69,6 +75,13 @@ class Collider2D : public Component {
   friend class Rigidbody2D;
 
   bool WantsWorld() const;
+  // GetAttachedRigidbody, looked up again only once the hierarchy has changed.
+  Rigidbody2D* AttachedForSync();
+  // Whether the shape last found matching still does, known without rebuilding
+  // its polygon: nothing it was made from has changed (only the body's own
+  // object's scale counts for a collider on the body's object or on none).
+  bool ShapeKnownToFit(Rigidbody2D* body) const;
+  void RememberFit(Rigidbody2D* body);
   // Creates or updates the physics shape to match the component and its
   // transform; called before every physics step.
   void SyncShape();
@@ -95,6 +108,13 @@ class Collider2D : public Component {
   int builtLayer_ = 0;
   bool builtTrigger_ = false;
   bool builtOnBody_ = false;
+  // What the shape was last found matching with: the outline and the scale of its object.
+  uint64_t outlineVersion_ = 0;
+  uint64_t fitOutlineVersion_ = 0;
+  Vector3 fitScale_;
+  bool fitKnown_ = false;
+  Handle<Rigidbody2D> attachedForSync_;
+  uint64_t attachedVersion_ = ~uint64_t{0};
   // The transform pose of the own static body.
   Vector2 ownPosition_;
   float ownAngle_ = 0;

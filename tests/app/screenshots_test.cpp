@@ -11,7 +11,15 @@
 #include "engine/draw/offscreen_capture.h"
 #include "engine/frontend/launch_options.h"
 #include "engine/frontend/standard_systems.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/ai.h"
+#include "gameplay/ai_setup.h"
+#include "gameplay/rivals_controller.h"
+#include "gameplay/rivals_pipes.h"
+#include "gameplay/rivals_player.h"
 #include "meta/screen_rank_up.h"
+#include "tests/scenes/scripted_flight.h"
 #include "tests/scenes/session_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -159,6 +167,98 @@ TEST_F(RankUpScreenshotTest, TheRankUpScreenDrawsOverTheRound) {
   size_t differing = 0;
   for (size_t i = 0; i < shot.rgba.size() && i < home.rgba.size(); i += 4) differing += shot.rgba[i] != home.rgba[i];
   EXPECT_GT(differing, shot.rgba.size() / 4 / 3) << "the screen covers most of what was there";
+}
+
+// The race in flight, drawn as the --screenshot run draws its last frame: the
+// field and the course over the race's sky, none of the home screen over them.
+class RivalsScreenshotTest : public SessionTest {
+ protected:
+  static bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+  }
+  // A picture's colour at a screen point (origin at the bottom left).
+  static Color At(const PixelImage& shot, Vector2 screen) {
+    return shot.At(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
+  }
+  static bool OnScreen(const PixelImage& shot, Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(shot.width) && p.y < static_cast<float>(shot.height);
+  }
+  // Points inside each home control, clear of its label, in screen pixels.
+  std::vector<std::pair<std::string, Vector2>> HomeControlPoints() {
+    std::vector<std::pair<std::string, Vector2>> points;
+    for (const char* name : {"PlayButton", "RivalsButton", "QuestButton", "Navigation", "Currencies"}) {
+      GameObject* control = engine.FindIncludingInactive(name);
+      EXPECT_NE(control, nullptr) << name;
+      if (!control) continue;
+      const Rect r = control->GetComponent<RectTransform>()->GetWorldRect();
+      points.push_back({name, {r.x + r.width * 0.08f, r.y + r.height * 0.5f}});
+    }
+    return points;
+  }
+};
+
+TEST_F(RivalsScreenshotTest, TheFieldAndTheCourseAreDrawnWithNoHomeInterfaceOverThem) {
+  AddStandardSystems(engine);
+  Random::InitState(20240611);
+  Launch();
+  ASSERT_TRUE(ReachHome() && Settle());
+  const PixelImage home = RenderOffscreen(engine);
+  const std::vector<std::pair<std::string, Vector2>> controls = HomeControlPoints();
+
+  ASSERT_TRUE(Click("RivalsButton") && ReachScene("Rivals"));
+  ASSERT_TRUE(StepUntil([this] {
+    AISetup* lobby = engine.FindObjectOfType<AISetup>(true);
+    return lobby && lobby->Button->interactable;
+  }));
+  ASSERT_TRUE(Click("StartButton"));
+  Rivals::Player& bird = *engine.FindObjectOfType<Rivals::Player>(true);
+  InputSystem& input = *engine.GetSystem<InputSystem>();
+  auto tap = [&] {
+    input.QueuePointer(PointerPhase::Down, {270, 480});
+    input.QueuePointer(PointerPhase::Up, {270, 480});
+  };
+  ASSERT_TRUE(StepUntil([&] { return bird.GetTransform().GetPosition().x > Rivals::Player::kLeaveXWhale; }, 4));
+  tap();
+  for (int frame = 0; frame < 150; ++frame) {  // 2.5 s of the scripted player: the field is out, pipes in view
+    if (ScriptedFlight::WantsTap(engine, bird)) tap();
+    engine.Step();
+  }
+  ASSERT_TRUE(GameController::RoundIsPlaying());
+  const PixelImage race = RenderOffscreen(engine);
+  ASSERT_EQ(race.width, 540);
+  ASSERT_EQ(race.height, 960);
+
+  Camera& camera = *Camera::Main();
+  const Color sky = camera.GetBackgroundColor();
+  // The flock: the birds in view are drawn, not the sky, where they fly.
+  int inView = 0;
+  int drawn = 0;
+  for (const Handle<AI>& rival : RivalsController::inst->allAI) {
+    if (!rival) continue;
+    const Vector3 p = camera.WorldToScreenPoint(rival->GetTransform().GetPosition());
+    if (!OnScreen(race, {p.x, p.y})) continue;
+    ++inView;
+    drawn += !Near(At(race, {p.x, p.y}), sky);
+  }
+  EXPECT_GE(inView, 10);
+  EXPECT_GT(drawn, inView * 9 / 10);
+  // The course: each pipe half in view is drawn in the pipes' colour.
+  int halves = 0;
+  for (Rivals::Pipes* pipe : engine.FindObjectsOfType<Rivals::Pipes>()) {
+    for (GameObject* half : {pipe->_PipeTop.Get(), pipe->_PipeBottom.Get()}) {
+      if (!half || !half->ActiveInHierarchy()) continue;
+      const Vector3 end = half->GetTransform().GetPosition();  // the half's end at the opening
+      const float towardsEdge = half == pipe->_PipeTop.Get() ? 1.5f : -1.5f;
+      const Vector3 p = camera.WorldToScreenPoint({end.x, end.y + towardsEdge, 0});
+      if (!OnScreen(race, {p.x, p.y})) continue;
+      ++halves;
+      EXPECT_FALSE(Near(At(race, {p.x, p.y}), sky)) << half->GetName() << " of pipe " << pipe->ID;
+    }
+  }
+  EXPECT_GE(halves, 2);
+  // Where the home screen's controls and bars were, the race shows through.
+  for (const auto& [name, point] : controls)
+    EXPECT_FALSE(Near(At(race, point), At(home, point))) << name << " is still drawn";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "engine/ui/ui_event_system.h"
 #include "foundation/cloud_transition.h"
 #include "foundation/scene_loader.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 #include "foundation/service_root.h"
+#include "foundation/toggle_controller.h"
 #include "foundation/tween_move.h"
 #include "gameplay/arcade_controller.h"
 #include "gameplay/arcade_manager.h"
@@ -41,8 +45,8 @@ class GameModeControllerTest : public ::testing::Test {
     engine.Scenes().LoadScene(0);
     engine.StepFrames(2);  // built at the end of the first frame, started in the second
     loads.clear();
-    GameModeController::Hooks::enterGameScene = [this] { ++entered; };
-    GameModeController::Hooks::stopHomeMusic = [this] { ++musicStops; };
+    GameModeController::Hooks::enterGameScene = [this](HomePage*) { ++entered; };
+    GameModeController::Hooks::stopHomeMusic = [this](HomePage*) { ++musicStops; };
   }
   void TearDown() override { GameModeController::Hooks::Reset(); }
 
@@ -60,6 +64,7 @@ class GameModeControllerTest : public ::testing::Test {
     modes->_playButton = play.AddComponent<Button>();
     GameObject& slider = CreateUiObject(e, "GodSlider", &panel);
     modes->godSlider = slider.AddComponent<Slider>();
+    modes->_toggleController = &ModeToggle(e, panel);
     context->_gameModeController = modes;
 
     GameObject& overlay = CreateUiObject(e, "Clouds", canvas);
@@ -73,6 +78,20 @@ class GameModeControllerTest : public ::testing::Test {
     cloud->_self = overlay.GetComponent<RectTransform>();
     cloud->_child = layer.GetComponent<RectTransform>();
     context->sceneLoader->cloudTransition = cloud;
+  }
+  // The panel's mode toggle: a quest and a classic toggle, each change sent to the row.
+  ToggleController& ModeToggle(Engine& e, GameObject& panel) {
+    GameObject& row = CreateUiObject(e, "ModeToggle", &panel);
+    auto* group = row.AddComponent<ToggleGroup>();
+    auto* controller = row.AddComponent<ToggleController>();
+    controller->_toggleGroup = group;
+    for (const char* name : {"QuestModeToggle", "ClassicModeToggle"}) {
+      auto* toggle = CreateUiObject(e, name, &row).AddComponent<Toggle>();
+      toggle->SetGroup(group);
+      toggle->onValueChanged.AddListener([controller, toggle](bool) { controller->OnToggleAction(*toggle); });
+      modeToggles.push_back(toggle);
+    }
+    return *controller;
   }
   // Steps until the loader is idle and the overlay gone.
   void Settle() {
@@ -90,6 +109,7 @@ class GameModeControllerTest : public ::testing::Test {
   Engine engine;
   UiEventSystem* events = nullptr;
   GameModeController* modes = nullptr;
+  std::vector<Toggle*> modeToggles;  // quest, classic
   std::vector<std::string> loads;
   int entered = 0;
   int musicStops = 0;
@@ -144,6 +164,69 @@ TEST_F(GameModeControllerTest, PressesWhileAStartIsPendingStartNothingMore) {
   EXPECT_EQ(musicStops, 1);
 }
 
+// The mode toggle picks the mode of the next start; the play button always plays classic.
+TEST_F(GameModeControllerTest, TheModeToggleSelectsTheModeOfTheNextStartAndThePlayButtonPlaysClassic) {
+  GameConstants::QuestMode::currentWorld = Enums::Theme::Forest;
+  struct Case {
+    int toggle;
+    TGameMode mode;
+    const char* scene;
+  };
+  // The quest toggle, the row's first, starts switched on: the classic one comes first.
+  for (const Case& c : {Case{1, TGameMode::Classic, "Trophy"}, Case{0, TGameMode::Quest, "Forest"}}) {
+    loads.clear();
+    modeToggles[static_cast<size_t>(c.toggle)]->SetIsOn(true);
+    EXPECT_EQ(modes->_lastSelectedGameMode, c.mode) << c.toggle;
+    modes->StartCoreGame();
+    Settle();
+    EXPECT_EQ(loads, std::vector<std::string>{c.scene}) << c.toggle;
+  }
+  Press();
+  Release();
+  Settle();
+  EXPECT_EQ(loads, (std::vector<std::string>{"Forest", "Trophy"}));
+  EXPECT_EQ(modes->_lastSelectedGameMode, TGameMode::Classic);
+}
+
+// A start whose load never calls back leaves the next press free to start.
+struct FailedStart {
+  const char* name;
+  std::function<void(GameModeController&)> start;  // fails, then mends what made it fail
+};
+
+class FailedStartTest : public GameModeControllerTest, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailedStartTest, TheNextPressStartsTheRound) {
+  GetParam().start(*modes);
+  Settle();
+  EXPECT_FALSE(modes->IsStartPending());
+  EXPECT_TRUE(loads.empty());
+  engine.StepSeconds(0.15);  // past the play button's lock
+  Press();
+  Release();
+  Settle();
+  EXPECT_EQ(loads, std::vector<std::string>{"Trophy"});
+  EXPECT_EQ(entered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, FailedStartTest,
+    ::testing::Values(FailedStart{"NoSceneLoader",
+                                  [](GameModeController& modes) {
+                                    Context& root = *Context::Instance;
+                                    Handle<SceneLoader> loader = root.sceneLoader;
+                                    root.sceneLoader = nullptr;
+                                    modes.StartCoreGame();
+                                    root.sceneLoader = loader;
+                                  }},
+                      FailedStart{"SceneOutsideTheBuild",
+                                  [](GameModeController& modes) {
+                                    GameConstants::QuestMode::currentWorld = Enums::Theme::Retro;
+                                    modes._lastSelectedGameMode = TGameMode::Quest;
+                                    modes.StartCoreGame();
+                                  }}),
+    [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
+
 TEST_F(GameModeControllerTest, APressDuringTheWaitAfterAHoldIsIgnored) {
   Press();
   engine.StepSeconds(2.1);
@@ -190,8 +273,13 @@ TEST_F(GameModeControllerTest, TheRivalsEntryLoadsItsSceneAndItsControllerMakesT
   ArcadeManager* arcade = engine.CreateObject("Arcade")->AddComponent<ArcadeManager>();
   EXPECT_EQ(ArcadeManager::Instance(), arcade);
   arcade->LoadRivals();
+  engine.StepSeconds(0.15);
+  Press();  // the race's start is pending: the play button waits for it
+  Release();
   Settle();
   EXPECT_EQ(loads, std::vector<std::string>{"Rivals"});
+  EXPECT_EQ(musicStops, 1);
+  EXPECT_EQ(entered, 1) << "the home screen makes way as for a round";
 
   int made = 0;
   auto* modes = engine.CreateObject("Modes")->AddComponent<ArcadeController>();

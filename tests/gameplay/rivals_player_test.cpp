@@ -172,13 +172,15 @@ TEST_F(RivalsFlightTest, APipeEndsThePlayersRaceWithItsMarkerAndTheFieldFliesOn)
   player->GetTransform().SetPosition({5, 5, 0});
   player->CreateGhost();
   EXPECT_NEAR(rekt.GetTransform().GetPosition().x, 0, 0.5f);
-  // The hand-off 2 s later, on real time; the race counts as a lost quest round.
+  // 2 s later, on real time, the race goes home: no hand-off, nothing counted toward the quest.
+  engine.Scenes().AddToBuild("Home", [](Engine&) {});
   Time::SetTimeScale(0);
   engine.StepSeconds(1.9);
-  EXPECT_TRUE(handOffs.empty());
+  EXPECT_EQ(engine.Scenes().GetActiveScene().GetName(), "Rivals");
   engine.StepSeconds(0.2);
-  EXPECT_EQ(handOffs, std::vector<bool>{false});
-  EXPECT_EQ(GameConstants::QuestMode::deathCount, 1);
+  EXPECT_EQ(engine.Scenes().GetActiveScene().GetName(), "Home");
+  EXPECT_TRUE(handOffs.empty());
+  EXPECT_EQ(GameConstants::QuestMode::deathCount, 0);
 }
 
 TEST_F(RivalsFlightTest, TheGroundEndsTheRaceAsABasicDeathAndFreezesTheBird) {
@@ -231,8 +233,11 @@ TEST_F(RivalsFlightTest, TheFinishEndsTheRaceWithoutADeathAndTheCourseKeepsMovin
   engine.StepSeconds(1);
   EXPECT_EQ(Played("flap"), flaps + 2);
   EXPECT_LT(pipe->GetTransform().GetPosition().x, x - 7);
+  // 2 s after the finish the race asks for "Home", which this build lacks, so the bird flies on.
   engine.StepSeconds(1.05);
-  EXPECT_EQ(handOffs, std::vector<bool>{false});
+  EXPECT_TRUE(Logged("Scene 'Home' couldn't be loaded"));
+  EXPECT_TRUE(handOffs.empty());
+  EXPECT_EQ(GameConstants::QuestMode::deathCount, 0);
   EXPECT_TRUE(player->GetGameObject().ActiveSelf());
   engine.StepSeconds(1);
   EXPECT_FALSE(player->GetGameObject().ActiveSelf());

@@ -8,11 +8,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "foundation/toggle_controller.h"
+#include "foundation/widget_hooks.h"
 #include "meta/classic_game_view.h"
 #include "meta/configurable_root.h"
 #include "meta/nest_window.h"
 #include "meta/quest_game_view.h"
-#include "meta/toggle_controller.h"
+#include "meta/ui_click.h"
 #include "tests/meta/screen_fixture.h"
 
 namespace tuvari::test {
@@ -31,7 +33,9 @@ Color FamilyColor(int k) { return {0.1f * static_cast<float>(k + 1), 0.5f, 0.5f}
 // view, and a rank configuration of six families with their own colours.
 class NestWindowTest : public ScreenTest {
  protected:
+  ~NestWindowTest() override { WidgetHooks::Reset(); }
   void SetUp() override {
+    WidgetHooks::playButtonClip = PlayUiClick;  // as the start-up scene installs it
     engine.Build([&] {
       BuildBase();
       auto* configs = context->GetGameObject().AddComponent<ConfigurableRoot>();

@@ -266,17 +266,24 @@ TEST_F(QuestMapTest, HidingTheMapMidFlightLeavesTheBirdInPlaceAndTheMapScrollabl
 }
 
 TEST_F(QuestMapTest, PlayStartsTheSelectedLevelUnlessItIsLocked) {
+  // This service root has no scene loader: each start the play panel makes ends there.
+  auto starts = [] {
+    int n = 0;
+    for (const LogMessage& line : Log::History())
+      n += line.message == "GameModeController: no scene loader on the service root";
+    return n;
+  };
   SetQuest(2, Enums::Theme::Forest, 2, 12);
   Show();
   pages[2]->OnButtonClicked(Button(2, 5));
   map->PlayClicked();
   EXPECT_FALSE(Quest::questMode);
-  EXPECT_FALSE(modes->IsStartPending());
+  EXPECT_EQ(starts(), 0);
   EXPECT_EQ(Quest::currentLevel, Quest::WorldLevels::level3);
 
   map->currentSelectedButton = nullptr;
   map->PlayClicked();
-  EXPECT_FALSE(modes->IsStartPending());
+  EXPECT_EQ(starts(), 0);
 
   pages[0]->OnButtonClicked(Button(0, 2));  // a completed level is replayed
   modes->_lastSelectedGameMode = TGameMode::Classic;
@@ -285,7 +292,8 @@ TEST_F(QuestMapTest, PlayStartsTheSelectedLevelUnlessItIsLocked) {
   EXPECT_EQ(Quest::currentWorld, Enums::Theme::OG);
   EXPECT_EQ(Quest::currentLevel, Quest::WorldLevels::level2);
   EXPECT_EQ(modes->_lastSelectedGameMode, TGameMode::Quest);
-  EXPECT_TRUE(modes->IsStartPending());
+  EXPECT_EQ(starts(), 1);
+  EXPECT_FALSE(modes->IsStartPending()) << "a start that cannot load leaves the panel free";
 }
 
 TEST_F(QuestMapTest, TheMapBirdWearsTheHelmetWhileOneIsOn) {

@@ -166,10 +166,11 @@ TEST_F(RivalsSceneTest, AScriptedRaceFliesTheCourseToTheFinishPastTheField) {
   engine.StepSeconds(1);
   EXPECT_LT(pipe->GetTransform().GetPosition().x, x - 7);
   EXPECT_TRUE(Find("Player").ActiveSelf());
-  // 2 s after the finish the round's hand-off treats the race as a quest round.
+  // 2 s after the finish the race goes home, counting nothing toward the quest.
   engine.StepSeconds(1.05);
-  EXPECT_EQ(Active(), "OG");
-  EXPECT_EQ(GameConstants::QuestMode::deathCount, 1);
+  EXPECT_EQ(Active(), "Home");
+  EXPECT_EQ(GameConstants::QuestMode::deathCount, 0);
+  EXPECT_EQ(GameConstants::QuestMode::currentLevel, GameConstants::QuestMode::WorldLevels::level1);
 }
 
 TEST_F(RivalsSceneTest, ABirdThatJumpsOffAndNeverFlapsEndsItsRaceAndTheFieldFliesOnThroughTheFrozenCourse) {
@@ -192,7 +193,8 @@ TEST_F(RivalsSceneTest, ABirdThatJumpsOffAndNeverFlapsEndsItsRaceAndTheFieldFlie
   EXPECT_FLOAT_EQ(pipe->GetTransform().GetPosition().x, pipeX);
   EXPECT_NEAR(bird->GetTransform().GetPosition().x - birdX, Config::_Speed * 0.5f, 0.2f);
   engine.StepSeconds(1.6);
-  EXPECT_EQ(Active(), "OG");
+  EXPECT_EQ(Active(), "Home");
+  EXPECT_EQ(GameConstants::QuestMode::deathCount, 0);
 }
 
 TEST_F(RivalsSceneTest, APlayerWhoNeverTapsIsThrownOffWhenTheBusCrashes) {
@@ -200,6 +202,7 @@ TEST_F(RivalsSceneTest, APlayerWhoNeverTapsIsThrownOffWhenTheBusCrashes) {
   BusMovement& bus = *Race().GetBus();
   for (int i = 0; i < 360 && !bus.crashed; ++i) engine.Step();
   ASSERT_TRUE(bus.crashed);
+  EXPECT_EQ(Score(), 0) << "the openings the bus carried the bird through";
   EXPECT_FALSE(Player().firstTap);
   EXPECT_EQ(bus.GetComponent<Rigidbody2D>()->GetBodyType(), RigidbodyType2D::Dynamic);
   EXPECT_TRUE(FallUntilDead(6));

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "gameplay/og_pipe_spawner.h"
@@ -10,6 +9,7 @@
 #include "gameplay/instant_start.h"
 #include "scenes/build_order.h"
 #include "scenes/game_scenes.h"
+#include "tests/scenes/scripted_flight.h"
 #include "tests/gameplay/round_fixture.h"
 
 namespace tuvari::test {
@@ -45,29 +45,9 @@ class GameSceneTest : public RoundTest {
   PlayerParent& FlownBird() { return *Find(flownBird.c_str()).GetComponent<PlayerParent>(); }
   int Score() { return ScoreController::CurrentScore(); }
 
-  // The pair the bird flies towards: the nearest one whose right side it has not yet passed.
-  PipePair* NextPair() {
-    const float birdX = Find(flownBird.c_str()).GetTransform().GetPosition().x;
-    PipePair* next = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (PipePair* pair : engine.FindObjectsOfType<PipePair>()) {
-      const float x = pair->GetTransform().GetPosition().x;
-      if (x + 1.5f < birdX - 0.8f || x >= nearest) continue;
-      nearest = x;
-      next = pair;
-    }
-    return next;
-  }
-  // One frame of the scripted player: a tap whenever the bird has sunk two
-  // units below the coming opening's centre and is not rising.
+  // One frame of the scripted player.
   void FlyOneFrame() {
-    PlayerParent& bird = FlownBird();
-    if (bird.GetGameObject().ActiveInHierarchy() && !bird.IsDead()) {
-      PipePair* next = NextPair();
-      const float target = next ? next->GetTransform().GetPosition().y : 3.0f;
-      const float y = bird.GetTransform().GetPosition().y;
-      if (y < target - 2 && bird.GetComponent<Rigidbody2D>()->GetVelocity().y <= 0) Tap();
-    }
+    if (ScriptedFlight::WantsTap(engine, FlownBird())) Tap();
     engine.Step();
   }
   // Flies until the condition holds or the seconds are up; true when it held.

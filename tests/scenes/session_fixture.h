@@ -15,8 +15,10 @@
 #include "engine/ui/ui_event_system.h"
 #include "foundation/object_pool.h"
 #include "engine/render/camera.h"
+#include "gameplay/ai.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/game_mode_controller.h"
+#include "gameplay/rivals_pipes.h"
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
 #include "meta/home_page.h"
@@ -52,6 +54,8 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   GameController::ResetStatics();
   ObjectPooling::OnCompletelyLoaded.Clear();
   Config::_Speed = 7.95f;
+  Rivals::Pipes::up = false;
+  AI::ResetStatics();
   CrashReporter::Reset();
   AdvertService::Install(nullptr);
   AnalyticsService::Install(nullptr);

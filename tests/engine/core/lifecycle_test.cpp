@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "tests/engine/core/recorder.h"
 
@@ -149,6 +154,72 @@ TEST_F(LifecycleTest, HooksMayDeactivateOrDestroyDuringTheWalk) {
   engine.StepFrames(3);
   EXPECT_EQ(Only(journal, "Victim.OnDestroy").size(), 1u);
   EXPECT_TRUE(keep->IsAlive());
+}
+
+// Runs the action of its n-th Update, if any.
+class FrameScript : public Component {
+ public:
+  std::map<int, std::function<void()>> at;
+
+ protected:
+  void Update() override {
+    auto it = at.find(++updates_);
+    if (it != at.end()) it->second();
+  }
+
+ private:
+  int updates_ = 0;
+};
+
+class Quiet : public Component {};
+
+// Which components update in each frame while a script switches others off and
+// on during the pass: in creation order, each once, a component switched on
+// ahead of the running one from the next frame, one behind it in this frame,
+// also after the stage has let the switched-off ones go.
+TEST_F(LifecycleTest, UpdatesFollowCreationOrderWhileComponentsAreSwitchedOffAndOnDuringThePass) {
+  std::vector<Component*> a, later;  // a: before the script; later: after it
+  FrameScript* script = nullptr;
+  engine.Build([&] {
+    a.push_back(Make("A")->GetComponent<Recorder>());
+    script = engine.CreateObject("Script")->AddComponent<FrameScript>();
+    Make("C");
+    for (int i = 0; i < 20; ++i) later.push_back(Make("L" + std::to_string(i))->GetComponent<Recorder>());
+    for (int i = 0; i < 40; ++i) engine.CreateObject("Quiet")->AddComponent<Quiet>();
+  });
+  auto set = [&](bool on, bool ahead, bool behind) {
+    return [&, on, ahead, behind] {
+      for (Component* c : ahead ? a : std::vector<Component*>{}) c->SetEnabled(on);
+      for (Component* c : behind ? later : std::vector<Component*>{}) c->SetEnabled(on);
+    };
+  };
+  script->at[1] = set(false, true, true);
+  script->at[2] = set(true, true, true);
+  script->at[3] = set(false, true, true);
+  script->at[6] = set(true, true, true);
+  std::vector<std::string> laterNames;
+  for (int i = 0; i < 20; ++i) laterNames.push_back("L" + std::to_string(i) + ".Update");
+  auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const std::vector<std::vector<std::string>> expected = {
+      {"A.Update", "C.Update"},                           // 1: all off after A has run
+      with({"C.Update"}, laterNames),                     // 2: the later ones back at once, A next frame
+      with({"A.Update", "C.Update"}, {}),                 // 3: off again
+      {"C.Update"},                                       // 4
+      {"C.Update"},                                       // 5: the stage has let them go
+      with({"C.Update"}, laterNames),                     // 6: back on
+      with({"A.Update", "C.Update"}, laterNames),         // 7: all, in creation order
+  };
+  size_t seen = 0;
+  for (size_t frame = 0; frame < expected.size(); ++frame) {
+    engine.Step();
+    const std::vector<std::string> updates = Only(journal, ".Update");
+    EXPECT_EQ(std::vector<std::string>(updates.begin() + static_cast<long>(seen), updates.end()), expected[frame])
+        << "frame " << frame + 1;
+    seen = updates.size();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "meta/toggle_controller.h"
+#include "foundation/toggle_controller.h"
 
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "meta/ui_click.h"
+#include "foundation/widget_hooks.h"
 
 namespace tuvari {
 
@@ -30,7 +30,7 @@ void ToggleController::SetMaterial(Toggle& toggle, bool enabled) {
 }
 
 void ToggleController::OnToggleAction(Toggle& toggle) {
-  PlayUiClick();
+  WidgetHooks::PlayButtonClip();
   if (!toggle.GetIsOn()) return;
   if (Toggle* last = _lastToggle.Get()) SetMaterial(*last, false);
   _lastToggle = &toggle;

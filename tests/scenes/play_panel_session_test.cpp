@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "foundation/service_root.h"
+#include "tests/scenes/session_fixture.h"
+
+namespace tuvari::test {
+namespace {
+
+// The home screen's play panel around the play button: the mode toggle on its
+// left, the RIVALS button on its right.
+class PlayPanelSessionTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    ASSERT_TRUE(ReachHome() && Settle());
+  }
+  GameModeController& Modes() { return *Context::Instance->GetGameModeController(); }
+  Rect ScreenRect(const char* name) {
+    GameObject* object = engine.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object ? object->GetComponent<RectTransform>()->GetWorldRect() : Rect{};
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+};
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class PlayPanelLayoutTest : public PlayPanelSessionTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(PlayPanelLayoutTest, TheModeToggleAndTheRivalsButtonFitBesidePlayAndQuest) {
+  const auto [width, height] = GetParam();
+  engine.SetScreenSize(width, height);
+  engine.Step();
+  const std::vector<const char*> added = {"ModeToggle", "QuestModeToggle", "ClassicModeToggle", "RivalsButton"};
+  const std::vector<const char*> around = {"PlayButton", "QuestButton", "QuestMapButton", "Navigation", "Currencies"};
+  for (const char* name : added) {
+    const Rect r = ScreenRect(name);
+    EXPECT_GE(r.x, 0) << name;
+    EXPECT_GE(r.y, 0) << name;
+    EXPECT_LE(r.x + r.width, static_cast<float>(width)) << name;
+    EXPECT_LE(r.y + r.height, static_cast<float>(height)) << name;
+    for (const char* other : around) EXPECT_FALSE(Overlap(r, ScreenRect(other))) << name << " over " << other;
+  }
+  EXPECT_FALSE(Overlap(ScreenRect("ModeToggle"), ScreenRect("RivalsButton")));
+  EXPECT_FALSE(Overlap(ScreenRect("QuestModeToggle"), ScreenRect("ClassicModeToggle")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayPanelLayoutTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{720, 1600}, ScreenSize{1080, 2400},
+                                           ScreenSize{1170, 2532}, ScreenSize{1080, 1920}, ScreenSize{768, 1024}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(PlayPanelSessionTest, TheModeToggleSetsTheNextStartsModeAndPlayStillPlaysClassic) {
+  EXPECT_EQ(Modes()._lastSelectedGameMode, TGameMode::Classic);
+  ASSERT_TRUE(Click("ClassicModeToggle"));
+  ASSERT_TRUE(Click("QuestModeToggle"));
+  EXPECT_EQ(Modes()._lastSelectedGameMode, TGameMode::Quest);
+  ASSERT_TRUE(PlayClassic());
+  EXPECT_EQ(Loaded("OG"), 0);
+  EXPECT_EQ(Modes()._lastSelectedGameMode, TGameMode::Classic);
+}
+
+}  // namespace
+}  // namespace tuvari::test

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/ai.h"
+#include "gameplay/ai_setup.h"
+#include "gameplay/bus_movement.h"
+#include "gameplay/rivals_controller.h"
+#include "gameplay/rivals_player.h"
+#include "gameplay/score_controller1.h"
+#include "meta/quest_world_ui.h"
+#include "meta/uni_navigation.h"
+#include "tests/scenes/scripted_flight.h"
+#include "tests/scenes/session_fixture.h"
+
+namespace tuvari::test {
+namespace {
+
+// A session from launch into the race through the home screen's RIVALS button.
+class RivalsSessionTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    Random::InitState(20240611);
+    Launch();
+    ASSERT_TRUE(ReachHome() && Settle());
+  }
+  InputSystem& Input() { return *engine.GetSystem<InputSystem>(); }
+  void TapAt(Vector2 screen) {
+    Input().QueuePointer(PointerPhase::Down, screen);
+    Input().QueuePointer(PointerPhase::Up, screen);
+  }
+  void Tap() { TapAt({270, 480}); }
+  RivalsController& Race() { return *RivalsController::inst; }
+  Rivals::Player& Bird() { return *engine.FindObjectOfType<Rivals::Player>(true); }
+  AISetup* Lobby() { return engine.FindObjectOfType<AISetup>(true); }
+  int PresentBirds() {
+    int n = 0;
+    for (const Handle<AI>& bird : Race().allAI) n += static_cast<bool>(bird);
+    return n;
+  }
+  // RIVALS, then the frames until the race's scene is up.
+  bool EnterRace() { return Click("RivalsButton") && ReachScene("Rivals"); }
+  bool FillLobby() {
+    return StepUntil([this] { return Lobby() && Lobby()->Button->interactable; }, 8);
+  }
+  // The scripted player while the condition does not hold; true once it does.
+  bool Fly(const std::function<bool()>& done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      if (ScriptedFlight::WantsTap(engine, Bird())) Tap();
+      engine.Step();
+    }
+    return done();
+  }
+  // Rides until the bird is past x -5, then taps it off.
+  void LeaveTheBus() {
+    StepUntil([this] { return Bird().GetTransform().GetPosition().x > Rivals::Player::kLeaveXWhale; }, 4);
+    Tap();
+    engine.Step();
+    ASSERT_FALSE(Bird().firstTap);
+  }
+  void StartAndLeaveTheBus() {
+    ASSERT_TRUE(EnterRace());
+    ASSERT_TRUE(FillLobby());
+    ASSERT_TRUE(Click("StartButton"));
+    LeaveTheBus();
+  }
+  void ExpectHomeInterfaceGone() {
+    EXPECT_FALSE(Shown(Ui()._Home));
+    EXPECT_FALSE(Shown(Ui()._Navigation));
+    EXPECT_FALSE(Shown(Ui()._Currencies));
+  }
+  // Back on the home screen as the main-menu return leaves it, with nothing counted for the quest or the deaths.
+  void ExpectHomeWithNothingCounted() {
+    EXPECT_TRUE(Shown(Ui()._Home));
+    EXPECT_TRUE(Shown(Ui()._Navigation));
+    EXPECT_TRUE(Shown(Ui()._Currencies));
+    EXPECT_FALSE(Shown(Ui()._Gameplay));
+    EXPECT_FALSE(Shown(Ui().HomeButton));
+    EXPECT_EQ(UniNavigation::Instance()->selectedIndex, 2);
+    EXPECT_EQ(GameConstants::QuestMode::deathCount, 0);
+    EXPECT_EQ(GameConstants::QuestMode::currentWorld, Enums::Theme::OG);
+    EXPECT_EQ(GameConstants::QuestMode::currentLevel, GameConstants::QuestMode::WorldLevels::level1);
+    EXPECT_EQ(GameConstants::totalDeaths, 0);
+    EXPECT_EQ(GameConstants::ClassicMode::deathCount, 0);
+    EXPECT_EQ(App::m_PlayerProfile->_GameTracker->GetStatValue(StatType::TotalDeaths), 0);
+    EXPECT_EQ(Loaded("OG"), 0);
+  }
+};
+
+TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldAndBackHome) {
+  const Vector2 play = engine.Find("PlayButton")->GetComponent<RectTransform>()->GetWorldCenter();
+  AudioSource& music = *HomePage::Instance()->_Music;
+  EXPECT_GT(music.GetVolume(), 0);
+  ASSERT_TRUE(EnterRace());
+  EXPECT_FALSE(Logged("has not been added to the build list"));
+  ExpectHomeInterfaceGone();
+  EXPECT_FLOAT_EQ(music.GetVolume(), 0) << "the home music faded out";
+  EXPECT_EQ(engine.FindObjectOfType<QuestWorldUI>(true), nullptr) << "no quest label in the race";
+
+  // The lobby counts up to 100 and opens its start button.
+  Click("StartButton");
+  engine.Step();
+  EXPECT_FALSE(GameController::RoundIsPlaying()) << "the start button waits for the full lobby";
+  ASSERT_TRUE(FillLobby());
+  EXPECT_EQ(ScoreController1::inst->GetScore(), 100);
+  EXPECT_TRUE(Race()._Spawner && !Race()._Spawner->ActiveSelf()) << "the bus waits off screen";
+  ASSERT_TRUE(Click("StartButton"));
+  EXPECT_TRUE(GameController::RoundIsPlaying());
+
+  // The bus flies in level, then dives; the field is released over 2.25 s. A
+  // tap where the home PLAY button was meanwhile reaches no home control.
+  TapAt(play);
+  Handle<BusMovement> bus(Race().GetBus());
+  const Vector3 entering = bus->GetTransform().GetPosition();
+  engine.StepSeconds(0.5);
+  ASSERT_TRUE(bus);
+  EXPECT_TRUE(Bird().firstTap) << "the bus has not brought the bird in far enough yet";
+  EXPECT_NEAR(bus->GetTransform().GetPosition().x - entering.x, 2.5f, 0.1f);
+  EXPECT_FLOAT_EQ(bus->GetTransform().GetPosition().y, entering.y);
+  engine.StepSeconds(0.8);
+  ASSERT_TRUE(bus);
+  EXPECT_TRUE(bus->go);
+  EXPECT_LT(bus->GetTransform().GetPosition().y, entering.y);
+  engine.StepSeconds(1.2);
+  ASSERT_EQ(ActiveScene(), "Rivals");
+  EXPECT_EQ(Loaded("Trophy"), 0);
+  for (const Handle<AI>& bird : Race().allAI) {
+    ASSERT_TRUE(bird);
+    EXPECT_EQ(bird->GetComponent<Rigidbody2D>()->GetBodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_EQ(bird->GetGameObject().GetParent(), &Race().GetGameObject());
+  }
+
+  // Off the bus, the scripted player through the first openings.
+  LeaveTheBus();
+  ASSERT_TRUE(Fly([] { return ScoreController::CurrentScore() >= 3; }, 15))
+      << "the scripted player fell at " << ScoreController::CurrentScore();
+  EXPECT_TRUE(GameController::RoundIsPlaying());
+  ExpectHomeInterfaceGone();
+
+  // No more taps: the race ends, and 2 s later the home screen is back.
+  ASSERT_TRUE(StepUntil([] { return !GameController::RoundIsPlaying(); }, 6));
+  EXPECT_TRUE(Bird().IsDead());
+  ASSERT_TRUE(ReachScene("Home") && ReachHome());
+  ExpectHomeWithNothingCounted();
+
+  // The play panel takes its next start.
+  ASSERT_TRUE(PlayClassic());
+}
+
+// Each way a race ends leads home the same way.
+enum class RaceEnd { Finish, Death, HomeButton };
+
+class RivalsEndTest : public RivalsSessionTest, public ::testing::WithParamInterface<RaceEnd> {};
+
+TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
+  StartAndLeaveTheBus();
+  ExpectHomeInterfaceGone();
+  switch (GetParam()) {
+    case RaceEnd::Finish:
+      ASSERT_TRUE(Fly([this] { return Bird().finished || Bird().IsDead(); }, 30));
+      ASSERT_TRUE(Bird().finished) << "the scripted player fell at " << ScoreController::CurrentScore();
+      break;
+    case RaceEnd::Death:
+      ASSERT_TRUE(StepUntil([this] { return Bird().IsDead(); }, 6));
+      break;
+    case RaceEnd::HomeButton:
+      Fly([] { return false; }, 1);
+      ASSERT_TRUE(Click("HomeButton"));
+      break;
+  }
+  EXPECT_FALSE(GameController::RoundIsPlaying());
+  ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+  ExpectHomeWithNothingCounted();
+  EXPECT_EQ(Loaded("Rivals"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest, ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton),
+                         [](const ::testing::TestParamInfo<RaceEnd>& info) {
+                           switch (info.param) {
+                             case RaceEnd::Finish: return std::string("Finish");
+                             case RaceEnd::Death: return std::string("Death");
+                             case RaceEnd::HomeButton: return std::string("HomeButton");
+                           }
+                           return std::string();
+                         });
+
+}  // namespace
+}  // namespace tuvari::test
