@@ -7,6 +7,7 @@
 
 #include "engine/draw/sprite_pictures.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/extension_methods.h"
 #include "meta/login_streak.h"
 #include "meta/offline_earnings.h"
@@ -14,7 +15,7 @@
 #include "player/game_tracker.h"
 #include "services/api_manager.h"
 #include "player/stats.h"
-#include "tests/scenes/screen_geometry.h"
+#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -59,12 +60,6 @@ class CleanLayoutSessionTest : public SessionTest {
     Profile()._GameTracker->Stats[StatType::LoginStreak] = stat;
   }
 };
-
-std::string Listed(const std::vector<std::string>& faults) {
-  std::string out;
-  for (const std::string& f : faults) out += "\n  " + f;
-  return out;
-}
 
 // The streak egg from the earn page's login-streak row: closed, then open with
 // its count done, for a short and the longest count (30 days, the top 40 % bonus).

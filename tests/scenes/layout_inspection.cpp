@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -38,6 +39,7 @@ struct Box {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  float Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
   Box Intersect(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
   bool Overlaps(const Box& o, float margin) const {
     return std::min(x1, o.x1) - std::max(x0, o.x0) > margin && std::min(y1, o.y1) - std::max(y0, o.y0) > margin;
@@ -98,6 +100,11 @@ class LayoutToScreen {
   float height_;
 };
 
+// The text's pieces as the renderer lays them out, measured with `metrics`.
+TextLayout LayOutPieces(Text& text, const TextLayoutOptions& options, FontMetrics& metrics) {
+  return LayOutText(TextSpansOf(text, text.GetRuns(), Color::White()), options, metrics);
+}
+
 struct ShownText {
   const UiDrawItem* item = nullptr;
   size_t order = 0;
@@ -118,7 +125,7 @@ std::optional<ShownText> LayOut(const UiDrawItem& item, size_t order) {
   if (ppu <= 0) return std::nullopt;
   FontMetrics metrics(FontLibrary::Shared(), ppu);
   const TextLayoutOptions options = TextOptionsOf(text, rect.size());
-  const TextLayout layout = LayOutText(TextSpansOf(text, text.GetRuns(), Color::White()), options, metrics);
+  const TextLayout layout = LayOutPieces(text, options, metrics);
 
   ShownText shown;
   shown.item = &item;
@@ -157,9 +164,17 @@ Box ShownBox(const UiDrawItem& item) {
   return box;
 }
 
+// A control as it is shown: its box on screen and where it is drawn.
+struct ShownControl {
+  Selectable* control = nullptr;
+  Box box;
+  std::string name;
+};
+
 class Inspector {
  public:
-  explicit Inspector(Engine& engine) : engine_(engine) {
+  // Findings about the items under the roots; about everything without roots.
+  Inspector(Engine& engine, std::vector<GameObject*> roots) : engine_(engine), roots_(std::move(roots)) {
     screen_ = {0, 0, static_cast<float>(engine.GetScreen().width), static_cast<float>(engine.GetScreen().height)};
   }
 
@@ -167,16 +182,22 @@ class Inspector {
     Canvas::ForceUpdateCanvases();
     items_ = CollectUiDrawItems(engine_);
     for (size_t i = 0; i < items_.size(); ++i)
-      if (items_[i].text && items_[i].Visible())
+      if (items_[i].text && items_[i].Visible() && InScope(items_[i].text->GetGameObject()))
         if (std::optional<ShownText> text = LayOut(items_[i], i); text && !Hidden(text->letters, i))
           texts_.push_back(std::move(*text));
+    CollectControls();
     CheckTexts();
     CheckOverlaps();
+    CheckTextsOverControls();
     CheckControls();
     return findings_;
   }
 
  private:
+  bool InScope(const GameObject& object) const {
+    return roots_.empty() ||
+           std::any_of(roots_.begin(), roots_.end(), [&](const GameObject* root) { return IsUnder(object, *root); });
+  }
   // A panel: a plain or sliced box (not an icon's picture) that hides what it covers.
   bool IsPanel(const UiDrawItem& item) const {
     if (!item.image || !item.Visible()) return false;
@@ -244,15 +265,36 @@ class Inspector {
     return box;
   }
 
-  void CheckControls() {
+  void CollectControls() {
     for (Selectable* control : engine_.FindObjectsOfType<Selectable>()) {
-      if (!control->IsActiveAndEnabled() || !IsControl(*control)) continue;
-      const std::optional<Box> box = ControlBox(*control);
-      if (!box) continue;
-      const std::string name = PathOf(control->GetGameObject());
-      if (!screen_.Contains(*box, kSlack)) findings_.push_back("control leaves the screen: " + name + " at " + Describe(*box));
-      if (std::optional<std::string> taker = TapTaker(*control, box->Intersect(screen_)))
-        findings_.push_back("control is covered: " + name + ", " + *taker);
+      if (!control->IsActiveAndEnabled() || !IsControl(*control) || !InScope(control->GetGameObject())) continue;
+      if (const std::optional<Box> box = ControlBox(*control))
+        controls_.push_back({control, *box, PathOf(control->GetGameObject())});
+    }
+  }
+
+  // A text's letters over a control it is not part of: the two read as one, or
+  // the text hides the control's own label. A full-screen backdrop is a layer.
+  void CheckTextsOverControls() {
+    for (const ShownText& text : texts_)
+      for (const ShownControl& shown : controls_) {
+        if (IsUnder(text.item->text->GetGameObject(), shown.control->GetGameObject())) continue;
+        if (shown.box.Contains(screen_, 0)) continue;
+        for (const Box& letters : text.letters)
+          if (letters.Overlaps(shown.box, kSlack)) {
+            findings_.push_back("text lies over a control: " + text.label + " over " + shown.name + " at " +
+                                Describe(letters.Intersect(shown.box)));
+            break;
+          }
+      }
+  }
+
+  void CheckControls() {
+    for (const ShownControl& shown : controls_) {
+      if (!screen_.Contains(shown.box, kSlack))
+        findings_.push_back("control leaves the screen: " + shown.name + " at " + Describe(shown.box));
+      if (std::optional<std::string> taker = TapTaker(*shown.control, shown.box.Intersect(screen_)))
+        findings_.push_back("control is covered: " + shown.name + ", " + *taker);
     }
   }
   // Who takes a tap somewhere on the control, when it is not the control.
@@ -268,14 +310,65 @@ class Inspector {
   }
 
   Engine& engine_;
+  std::vector<GameObject*> roots_;
   Box screen_;
   std::vector<UiDrawItem> items_;
   std::vector<ShownText> texts_;
+  std::vector<ShownControl> controls_;
   std::vector<std::string> findings_;
 };
 
 }  // namespace
 
-std::vector<std::string> InspectLayout(Engine& engine) { return Inspector(engine).Run(); }
+std::vector<std::string> InspectLayout(Engine& engine) { return Inspector(engine, {}).Run(); }
+
+std::vector<std::string> LayoutFaults(const std::vector<GameObject*>& roots) {
+  if (roots.empty()) return {};
+  return Inspector(roots.front()->GetEngine(), roots).Run();
+}
+std::vector<std::string> LayoutFaults(GameObject& root) { return LayoutFaults(std::vector<GameObject*>{&root}); }
+
+std::string Listed(const std::vector<std::string>& findings) {
+  std::string out;
+  for (const std::string& f : findings) out += "\n  " + f;
+  return out;
+}
+
+std::string Describe(const Rect& r) { return Describe(Box::Of(r)); }
+Rect ScreenRectOf(GameObject& object) { return object.GetComponent<RectTransform>()->GetWorldRect(); }
+float SharedArea(const Rect& a, const Rect& b) { return Box::Of(a).Intersect(Box::Of(b)).Area(); }
+bool Inside(const Rect& inner, const Rect& outer, float slack) { return Box::Of(outer).Contains(Box::Of(inner), slack); }
+
+Rect LaidOutText::Sprite(size_t n) const {
+  for (const PlacedSpan& piece : layout.pieces)
+    if (piece.kind == TextSpan::Kind::Sprite && n-- == 0)
+      return Place(piece.origin.x, piece.origin.y + piece.top, piece.width, piece.bottom - piece.top);
+  return box;
+}
+
+Rect LaidOutText::Place(float x, float y, float width, float height) const {
+  return {box.xMin() + x * scale, box.yMax() - (y + height) * scale, width * scale, height * scale};
+}
+
+LaidOutText LayOut(Text& text) {
+  RectTransform& rect = text.GetRectTransform();
+  const Rect local = rect.GetRect();
+  LaidOutText out;
+  out.box = rect.GetWorldRect();
+  out.scale = local.width > 0 ? out.box.width / local.width : 1;
+  FontMetrics metrics(FontLibrary::Shared(), out.scale);
+  out.layout = LayOutPieces(text, TextOptionsOf(text, local.size()), metrics);
+  float left = local.width * HorizontalFraction(text.alignment), right = left;
+  if (!out.layout.pieces.empty()) left = local.width, right = 0;
+  for (const PlacedSpan& piece : out.layout.pieces) {
+    left = std::min(left, piece.origin.x);
+    right = std::max(right, piece.origin.x + piece.width);
+  }
+  const float top = (local.height - out.layout.size.y) * VerticalFractionFromTop(text.alignment);
+  out.ink = out.Place(left, top, right - left, out.layout.size.y);
+  return out;
+}
+
+LaidOutText LayOut(GameObject& object) { return LayOut(*object.GetComponent<Text>()); }
 
 }  // namespace tuvari::test

@@ -39,11 +39,6 @@ class LayoutInspectionTest : public ::testing::Test {
     }
     return false;
   }
-  static std::string Listed(const std::vector<std::string>& findings) {
-    std::string out;
-    for (const std::string& f : findings) out += "\n  " + f;
-    return out;
-  }
   Text& Label(const char* name, GameObject* parent, const char* text, float size, Vector2 at, Vector2 box) {
     return AddLabel(engine, name, parent, text, size, kCentre, at, box);
   }
@@ -126,6 +121,48 @@ TEST_F(LayoutInspectionTest, AnItemThatTakesAControlsTapsIsReportedButNotItsOwnL
   hint.raycastTarget = false;  // taps pass through it to the button
   findings = Findings();
   EXPECT_FALSE(Says(findings, {"control is covered"})) << Listed(findings);
+}
+
+// Letters over a control read as part of it even where they let taps through;
+// the control's own label and a backdrop that closes its dialog do not count.
+TEST_F(LayoutInspectionTest, ATextOverAControlItIsNotPartOfIsReported) {
+  struct Case {
+    const char* name;
+    Vector2 at;
+    bool over;
+  };
+  const Case cases[] = {{"Beside", {0, 200}, false}, {"Across", {0, 60}, true}, {"Corner", {230, 90}, true}};
+  AddButton(engine, "PlayButton", canvas, "button", "PLAY", kCentre, {0, 0}, {400, 160});
+  for (const Case& c : cases) {
+    Text& hint = Label(c.name, canvas, "SHARE", 36, c.at, {200, 80});
+    hint.raycastTarget = false;
+    const std::vector<std::string> findings = Findings();
+    EXPECT_EQ(Says(findings, {"text lies over a control", c.name, "PlayButton"}), c.over) << c.name << Listed(findings);
+    EXPECT_FALSE(Says(findings, {"PlayButton/Label"})) << "the label on its own button" << Listed(findings);
+    engine.Destroy(&hint.GetGameObject());
+  }
+
+  // A tap beside the sheet closes it: the backdrop is a full-screen button under the sheet.
+  AddButton(engine, "SheetBackdrop", canvas, "", "", kCentre, {0, 0}, {1080, 1920});
+  GameObject& sheet = Node(engine, "Sheet", canvas, kCentre, {0, 400}, {800, 400});
+  Label("SheetTitle", &sheet, "JOIN NOW", 40, {0, 0}, {600, 60});
+  const std::vector<std::string> findings = Findings();
+  EXPECT_FALSE(Says(findings, {"text lies over a control"})) << Listed(findings);
+}
+
+// Faults found under the given roots only: a panel's own faults, not those of
+// the screen behind it.
+TEST_F(LayoutInspectionTest, TheFaultsUnderRootsAreThoseOfTheirOwnItems) {
+  Label("Title", canvas, "JOIN PARTNER CHANNEL", 40, {0, -300}, {600, 60});
+  Label("Reward", canvas, "+300", 40, {200, -300}, {200, 60});
+  GameObject& panel = Node(engine, "Panel", canvas, kCentre, {0, 200}, {800, 400});
+  Label("Name", &panel, "A NAME TOO LONG FOR ITS BOX", 40, {0, 0}, {200, 60});
+  engine.Step();
+  const std::vector<std::string> all = InspectLayout(engine), panels = LayoutFaults(panel);
+  EXPECT_TRUE(Says(all, {"texts overlap", "Title", "Reward"})) << Listed(all);
+  EXPECT_TRUE(Says(all, {"text does not fit its box", "Panel/Name"})) << Listed(all);
+  EXPECT_EQ(panels.size(), 1u) << Listed(panels);
+  EXPECT_TRUE(Says(panels, {"text does not fit its box", "Panel/Name"})) << Listed(panels);
 }
 
 TEST_F(LayoutInspectionTest, ControlsUnderADialogsBackdropAreLeftOutButTheDialogsAreChecked) {
