@@ -132,12 +132,15 @@ TEST(GameAppTest, AHangUpSavesAndQuits) {
   const std::filesystem::path prefs = temp.Path() / "data" / "prefs.json";
   ChildRun run;
   run.Start(HeadlessIn(temp.Path() / "data", 1e6));
-  for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  kill(run.pid, SIGHUP);
+  // The first save comes after the signal handlers are in place: once the file
+  // is there, the hang-up reaches the game's handler, however slow the machine.
+  for (int i = 0; i < 60000 && !std::filesystem::exists(prefs); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const bool saved = std::filesystem::exists(prefs);
+  kill(run.pid, saved ? SIGHUP : SIGKILL);
   int status = 0;
   const std::string out = run.Finish(status);
+  ASSERT_TRUE(saved) << "no first save within a minute" << out;
   ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(out.find("headless: scene="), std::string::npos);
