@@ -1,6 +1,5 @@
 #include "player/game_tracker.h"
 
-
 #include "engine/platform/log.h"
 #include "foundation/coroutine_runner.h"
 #include "player/counters.h"

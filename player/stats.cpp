@@ -1,6 +1,5 @@
 #include "player/stats.h"
 
-
 #include "engine/platform/log.h"
 #include "player/app.h"
 #include "player/counters.h"
