@@ -5,6 +5,8 @@
 
 #include "engine/ui/rect_transform.h"
 #include "foundation/service_root.h"
+#include "tests/scenes/layout_inspection.h"
+#include "tests/scenes/layout_session.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -22,16 +24,9 @@ class PlayPanelSessionTest : public SessionTest {
   Rect ScreenRect(const char* name) {
     GameObject* object = engine.Find(name);
     EXPECT_NE(object, nullptr) << name;
-    return object ? object->GetComponent<RectTransform>()->GetWorldRect() : Rect{};
+    return object ? ScreenRectOf(*object) : Rect{};
   }
-  static bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  }
-};
-
-struct ScreenSize {
-  int width;
-  int height;
+  static bool Overlap(const Rect& a, const Rect& b) { return SharedArea(a, b) > 0; }
 };
 
 class PlayPanelLayoutTest : public PlayPanelSessionTest, public ::testing::WithParamInterface<ScreenSize> {};
@@ -54,12 +49,8 @@ TEST_P(PlayPanelLayoutTest, TheModeToggleAndTheRivalsButtonFitBesidePlayAndQuest
   EXPECT_FALSE(Overlap(ScreenRect("QuestModeToggle"), ScreenRect("ClassicModeToggle")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayPanelLayoutTest,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{720, 1600}, ScreenSize{1080, 2400},
-                                           ScreenSize{1170, 2532}, ScreenSize{1080, 1920}, ScreenSize{768, 1024}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PlayPanelLayoutTest, ::testing::ValuesIn(LayoutSizes()),
+                         [](const auto& info) { return info.param.Name(); });
 
 TEST_F(PlayPanelSessionTest, TheModeToggleSetsTheNextStartsModeAndPlayStillPlaysClassic) {
   EXPECT_EQ(Modes()._lastSelectedGameMode, TGameMode::Classic);
