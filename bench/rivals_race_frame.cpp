@@ -7,11 +7,13 @@
 // no game code, 81 dynamic 1.5 x 1.1 boxes that do not collide with each other,
 // flapping when they sink, flying through static pipe pairs with sensor gates,
 // at the game's step length and iteration counts. The race frame reports its
-// cost in floor steps (x_floor).
+// cost in floor steps (x_floor), and its label the physical state the run
+// ends in (a change that keeps the game's behaviour keeps that value).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "player/config.h"
 #include "player/game_constants.h"
 #include "scenes/build_order.h"
+#include "tests/support/body_checksum.h"
 
 namespace {
 
@@ -252,6 +255,10 @@ void BM_RivalsRaceFrame(benchmark::State& state) {
     }
     const double frameNs =
         std::chrono::duration<double, std::nano>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+    char label[32];
+    std::snprintf(label, sizeof label, "state %016llx",
+                  static_cast<unsigned long long>(testing::BodyChecksum::Of(engine)));
+    state.SetLabel(label);
     const double floorNs = FloorStepNs(2000);
     state.counters["floor_step_ns"] = floorNs;
     state.counters["x_floor"] = frameNs / floorNs;

@@ -12,6 +12,7 @@
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layer_filter.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/turn_clearance.h"
 
 namespace tuvari {
 namespace {
@@ -120,9 +121,15 @@ void PhysicsSystem::EndContactsOf(const Rigidbody2D& body) {
     if (c->system_ == this && c->fixture_ && body.body_ && c->fixture_->GetBody() == body.body_) contacts_->Remove(*c);
 }
 
+void PhysicsSystem::SetDeferredTurns(bool deferred) {
+  deferredTurns_ = deferred;
+  if (deferred) return;
+  for (Rigidbody2D* b : bodies_) b->SettleTurn();
+}
+
 void PhysicsSystem::OnFixedStep(float seconds) {
   if (seconds <= 0) return;
-  SyncBeforeStep();
+  SyncBeforeStep(seconds);
   recorder_->Clear();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   PullPoses();
@@ -130,20 +137,39 @@ void PhysicsSystem::OnFixedStep(float seconds) {
   recorder_->Clear();
 }
 
-void PhysicsSystem::SyncBeforeStep() {
+void PhysicsSystem::SyncBeforeStep(float seconds) {
   // Bodies first, so that colliders attach to bodies that are in place.
   for (Rigidbody2D* b : Snapshot(bodies_)) {
     if (b->system_ != this) continue;
     b->RefreshInWorld();
-    if (b->IsInWorld()) b->PushPose();
+    if (b->IsInWorld()) b->PushPose(deferredTurns_);
   }
   for (Collider2D* c : Snapshot(colliders_))
     if (c->system_ == this) c->SyncShape();
+  SettleTurnsInReach(seconds);
+}
+
+void PhysicsSystem::SettleTurnsInReach(float seconds) {
+  // Every shape is in place now; game code no longer runs before the step.
+  waitingTurns_.clear();
+  for (Rigidbody2D* b : bodies_)
+    if (b->turnWaits_ && b->IsInWorld()) waitingTurns_.push_back(b);
+  waitingCount_ = 0;
+  if (waitingTurns_.empty()) return;
+  const TurnClearance clearance(*world_, *this, seconds);
+  for (Rigidbody2D* b : waitingTurns_) {
+    if (clearance.IsClear(*b))
+      ++waitingCount_;
+    else
+      b->SettleTurn();
+  }
 }
 
 void PhysicsSystem::PullPoses() {
-  for (Rigidbody2D* b : bodies_)
+  for (Rigidbody2D* b : bodies_) {
+    b->stepForce_ = 0;
     if (b->IsInWorld() && b->GetBodyType() != RigidbodyType2D::Static) b->PullPose();
+  }
 }
 
 }  // namespace tuvari

@@ -22,7 +22,9 @@ class LayerFilter;
 //
 // Each fixed step, in this order:
 //   1. bodies and colliders catch up with their components and transforms
-//      (poses moved by scripts or tweens are pushed, shapes rebuilt when changed);
+//      (poses moved by scripts or tweens are pushed, shapes rebuilt when changed;
+//      a turn alone may wait while the body is clear of everything, see
+//      SetDeferredTurns);
 //   2. one world step of the fixed step's length (gravity (0, -9.81) by default);
 //   3. moving bodies write their poses back to their transforms;
 //   4. the contacts found are compared with the previous step's: trigger exits
@@ -48,6 +50,17 @@ class PhysicsSystem final : public EngineSystem {
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
+  // A body whose transform only turns (with fixed rotation and its centre of
+  // mass on its origin, as a tilting bird) keeps its old angle in the world
+  // while its shapes are clear of everything they could meet in the step, and
+  // takes the new one once they come near: re-filing it in the broad phase
+  // every step is what a turn costs. What the bodies do, touch and report is
+  // the same either way. On by default; off pushes every turn at once.
+  void SetDeferredTurns(bool deferred);
+  bool GetDeferredTurns() const { return deferredTurns_; }
+  // Bodies whose turn waited through the last step.
+  int WaitingTurns() const { return waitingCount_; }
+
   void OnFixedStep(float seconds) override;
 
  private:
@@ -67,7 +80,9 @@ class PhysicsSystem final : public EngineSystem {
   // Ends the contacts of the colliders on the body (exits sent), shapes kept.
   void EndContactsOf(const Rigidbody2D& body);
 
-  void SyncBeforeStep();
+  void SyncBeforeStep(float seconds);
+  // Turns wait only while the body stays clear of the other shapes.
+  void SettleTurnsInReach(float seconds);
   void PullPoses();
 
   std::unique_ptr<b2World> world_;
@@ -76,8 +91,11 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<LayerFilter> filter_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> waitingTurns_;
   std::array<uint32_t, kLayerCount> masks_;
   uint64_t nextColliderId_ = 1;
+  bool deferredTurns_ = true;
+  int waitingCount_ = 0;
 };
 
 }  // namespace tuvari

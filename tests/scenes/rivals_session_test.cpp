@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/ai.h"
@@ -17,6 +21,7 @@
 #include "meta/uni_navigation.h"
 #include "tests/scenes/scripted_flight.h"
 #include "tests/scenes/session_fixture.h"
+#include "tests/support/body_checksum.h"
 
 namespace tuvari::test {
 namespace {
@@ -178,6 +183,47 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
   ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
   ExpectHomeWithNothingCounted();
   EXPECT_EQ(Loaded("Rivals"), 1);
+}
+
+// One race from launch to the finish line, the physics' turns deferred or not.
+class RivalsRaceRun : public RivalsSessionTest {
+ public:
+  explicit RivalsRaceRun(bool deferredTurns) { PhysicsSystem::Of(engine).SetDeferredTurns(deferredTurns); }
+  void TestBody() override {}
+  // The state of every body and collider after each frame of the race.
+  std::vector<uint64_t> Trace() {
+    SetUp();
+    std::vector<uint64_t> trace;
+    if (HasFatalFailure()) return trace;
+    StartAndLeaveTheBus();
+    Fly(
+        [&] {
+          trace.push_back(testing::BodyChecksum::Of(engine));
+          waited = std::max(waited, PhysicsSystem::Of(engine).WaitingTurns());
+          return Bird().finished || Bird().IsDead();
+        },
+        30);
+    finished = Bird().finished;
+    return trace;
+  }
+  int waited = 0;
+  bool finished = false;
+};
+
+TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnsDeferred) {
+  std::vector<uint64_t> pushed, deferred;
+  {
+    RivalsRaceRun run(false);
+    pushed = run.Trace();
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.waited, 0);
+  }
+  RivalsRaceRun run(true);
+  deferred = run.Trace();
+  EXPECT_TRUE(run.finished);
+  EXPECT_GT(run.waited, 40) << "the field's turns wait while it is clear of the pipes";
+  ASSERT_EQ(deferred.size(), pushed.size());
+  for (size_t frame = 0; frame < pushed.size(); ++frame) ASSERT_EQ(deferred[frame], pushed[frame]) << frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest, ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton),
