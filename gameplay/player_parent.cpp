@@ -198,6 +198,7 @@ void PlayerParent::FinishHelmetLoss() {
   GameConstants::helmetOn = 0;
   GameConstants::SaveHelmetOnState();
   helmetAniminProgress = false;
+  OnHelmetLost.Raise();
 }
 
 void PlayerParent::EquipHelmet() {

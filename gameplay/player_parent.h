@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/vector3.h"
 #include "engine/physics/rigidbody2d.h"
@@ -39,6 +40,7 @@ class PlayerParent : public Component {
   bool _Dead = false;
   Vector3 initPos;
   bool helmetAniminProgress = false;
+  Event<> OnHelmetLost;  // a worn helmet is used up: its blink has ended
 
   // Revives the bird, makes its body dynamic under the play gravity, flaps.
   virtual void Play();

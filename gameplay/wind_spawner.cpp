@@ -8,16 +8,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/player_parent.h"
 #include "gameplay/round_hooks.h"
-#include "player/game_constants.h"
 
 namespace tuvari {
 
 void WindSpawner::OnEnable() {
   if (Event<>* equip = RoundHooks::EquipHelmetEvent()) equip->Add(this, &WindSpawner::OnHelmetClicked);
+  if (PlayerParent* bird = gameBird.Get()) bird->OnHelmetLost.Add(this, &WindSpawner::OnHelmetLost);
 }
 
 void WindSpawner::OnDisable() {
   if (Event<>* equip = RoundHooks::EquipHelmetEvent()) equip->Remove(this, &WindSpawner::OnHelmetClicked);
+  if (PlayerParent* bird = gameBird.Get()) bird->OnHelmetLost.Remove(this, &WindSpawner::OnHelmetLost);
 }
 
 void WindSpawner::OnHelmetClicked() {
@@ -25,10 +26,8 @@ void WindSpawner::OnHelmetClicked() {
   if (PlayerParent* bird = gameBird.Get()) bird->EquipHelmet();
 }
 
-// The shown helmet goes once the worn one is used up (its blink has ended).
-void WindSpawner::LateUpdate() {
-  GameObject* shown = helmet.Get();
-  if (shown && shown->ActiveSelf() && GameConstants::helmetOn == 0) shown->SetActive(false);
+void WindSpawner::OnHelmetLost() {
+  if (GameObject* shown = helmet.Get()) shown->SetActive(false);
 }
 
 float WindSpawner::MeasureTemplateHalfWidth() const {

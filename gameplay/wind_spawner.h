@@ -27,6 +27,8 @@ class WindSpawner : public Component {
 
   // The EquipHelmet handler: the helmet object, then the helmet on the bird.
   void OnHelmetClicked();
+  // The bird's helmet loss handler: the shown helmet goes.
+  void OnHelmetLost();
   // Streak scale for a speed: 0.7 at the low end of the range up to 1.0 at the high end.
   float ScaleForSpeed(float speed) const;
 
@@ -34,7 +36,6 @@ class WindSpawner : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  void LateUpdate() override;
 
  private:
   float MeasureTemplateHalfWidth() const;

@@ -216,7 +216,8 @@ TEST_F(SceneryTest, FasterStreaksAreBigger) {
   EXPECT_FLOAT_EQ(wind->ScaleForSpeed(50), 0.7f);
 }
 
-TEST_F(SceneryTest, TheHelmetEventShowsTheHelmetAndPutsItOnTheBird) {
+// The badge shows from the helmet event until the bird's helmet is used up.
+TEST_F(SceneryTest, TheHelmetEventShowsTheHelmetAndPutsItOnTheBirdUntilTheHelmetIsUsedUp) {
   Event<> equipHelmet;
   RoundHooks::equipHelmetEvent = [&] { return &equipHelmet; };
   WindSpawner* wind = nullptr;
@@ -233,8 +234,17 @@ TEST_F(SceneryTest, TheHelmetEventShowsTheHelmetAndPutsItOnTheBird) {
   equipHelmet.Raise();
   EXPECT_TRUE(badge->ActiveSelf());
   EXPECT_TRUE(bird->helmet->ActiveSelf());
+  GameConstants::helmetOn = 1;
+  bird->ConsumeHelmet();
+  engine.StepSeconds(0.5);
+  EXPECT_TRUE(badge->ActiveSelf()) << "still worn while it blinks out";
+  engine.StepSeconds(0.2);
+  EXPECT_EQ(GameConstants::helmetOn, 0);
+  EXPECT_FALSE(bird->helmet->ActiveSelf());
+  EXPECT_FALSE(badge->ActiveSelf());
   wind->SetEnabled(false);
   EXPECT_TRUE(equipHelmet.IsEmpty());
+  EXPECT_TRUE(bird->OnHelmetLost.IsEmpty());
 }
 
 TEST_F(SceneryTest, ASimpleMoverDriftsWithTheRoundAndGoesOnceOutOfSight) {
