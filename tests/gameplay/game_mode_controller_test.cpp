@@ -290,5 +290,19 @@ TEST_F(GameModeControllerTest, TheRivalsEntryLoadsItsSceneAndItsControllerMakesT
   EXPECT_NE(engine.Find("Lobby"), nullptr);
 }
 
+// Without the play panel nothing would hide the home screen over the race: it is not started.
+TEST_F(GameModeControllerTest, WithoutThePlayPanelTheRivalsEntryStartsNothing) {
+  ArcadeManager* arcade = engine.CreateObject("Arcade")->AddComponent<ArcadeManager>();
+  Context::Instance->_gameModeController = nullptr;
+  arcade->LoadRivals();
+  Settle();
+  EXPECT_TRUE(loads.empty());
+  EXPECT_EQ(musicStops, 0);
+  EXPECT_EQ(entered, 0);
+  ASSERT_FALSE(Log::History().empty());
+  EXPECT_EQ(Log::History().back().message, "ArcadeManager: no play panel on the service root");
+  EXPECT_EQ(Log::History().back().type, LogType::Error);
+}
+
 }  // namespace
 }  // namespace tuvari::test
