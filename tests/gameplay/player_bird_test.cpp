@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -257,24 +256,18 @@ TEST_F(BirdTest, DeathBookkeepingCountsSavesAndRaisesTheBestScore) {
 // Totals and statistics stored at INT_MAX stay there through a death and
 // its save; they used to wrap to INT_MIN (signed overflow).
 TEST_F(BirdTest, ADeathAtTheIntLimitKeepsEveryCountThere) {
-  constexpr int kMax = std::numeric_limits<int>::max();
   Build();
-  for (std::string_view key : {PreferenceKeys::totalDeaths, PreferenceKeys::totalDeathsOG})
-    PlayerPrefs::SetInt(PreferenceKeys::Prefixed(key), kMax);
-  Profile().SetModesData();
-  for (StatType type : {StatType::TotalDeaths, StatType::TotalDeathsOG}) {
-    Profile()._GameTracker->Stats[type] = GameTracker::CreateStat(type);
-    Profile()._GameTracker->Stats[type]->Value = kMax;
-  }
+  CountsAtTheIntLimit({PreferenceKeys::totalDeaths, PreferenceKeys::totalDeathsOG},
+                      {StatType::TotalDeaths, StatType::TotalDeathsOG});
   controller->PlayGame();
   controller->GameOver(Enums::DeathType::Fall, 1);
-  EXPECT_EQ(GameConstants::totalDeaths, kMax);
-  EXPECT_EQ(GameConstants::ClassicMode::totalDeathsOG, kMax);
+  EXPECT_EQ(GameConstants::totalDeaths, kIntLimit);
+  EXPECT_EQ(GameConstants::ClassicMode::totalDeathsOG, kIntLimit);
   for (std::string_view key : {PreferenceKeys::totalDeaths, PreferenceKeys::totalDeathsOG})
-    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kMax) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kIntLimit) << key;
   engine.StepFrames(3);
-  EXPECT_EQ(Stat(StatType::TotalDeaths), kMax);
-  EXPECT_EQ(Stat(StatType::TotalDeathsOG), kMax);
+  EXPECT_EQ(Stat(StatType::TotalDeaths), kIntLimit);
+  EXPECT_EQ(Stat(StatType::TotalDeathsOG), kIntLimit);
 }
 
 TEST_F(BirdTest, AQuestDeathCountsNoClassicStatistics) {

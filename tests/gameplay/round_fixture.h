@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,7 @@
 #include "player/game_constants.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
+#include "player/preference_keys.h"
 
 namespace tuvari::test {
 
@@ -113,6 +116,18 @@ class RoundTest : public ::testing::Test {
 
   PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   int Stat(StatType type) { return Profile()._GameTracker->GetStatValue(type); }
+
+  static constexpr int kIntLimit = std::numeric_limits<int>::max();
+  // Stored totals under `keys`, loaded into the game's counters, and the
+  // tracker's `stats`, all at the int limit.
+  void CountsAtTheIntLimit(std::initializer_list<std::string_view> keys, std::initializer_list<StatType> stats) {
+    for (std::string_view key : keys) PlayerPrefs::SetInt(PreferenceKeys::Prefixed(key), kIntLimit);
+    Profile().SetModesData();
+    for (StatType type : stats) {
+      Profile()._GameTracker->Stats[type] = GameTracker::CreateStat(type);
+      Profile()._GameTracker->Stats[type]->Value = kIntLimit;
+    }
+  }
 
   // Registers a scene and loads it (built at the end of the next frame).
   void Load(const std::string& name, std::function<void()> build) {

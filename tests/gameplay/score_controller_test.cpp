@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,27 +102,21 @@ TEST_F(ScoreTest, APassedPipeCountsItsStatisticsForTheGameType) {
 // Pipe totals, their statistics and the feathers picked up, stored at
 // INT_MAX, stay there through a passed pipe and a feather.
 TEST_F(ScoreTest, CountsAtTheIntLimitStayThere) {
-  constexpr int kMax = std::numeric_limits<int>::max();
   Build();
-  for (std::string_view key : {PreferenceKeys::totalPipesPassed, PreferenceKeys::totalPipesPassedOG})
-    PlayerPrefs::SetInt(PreferenceKeys::Prefixed(key), kMax);
-  Profile().SetModesData();
-  Profile()._CollectedFeathers = kMax;
-  for (StatType type : {StatType::TotalPipesPassed, StatType::TotalPipesPassedOG}) {
-    Profile()._GameTracker->Stats[type] = GameTracker::CreateStat(type);
-    Profile()._GameTracker->Stats[type]->Value = kMax;
-  }
+  CountsAtTheIntLimit({PreferenceKeys::totalPipesPassed, PreferenceKeys::totalPipesPassedOG},
+                      {StatType::TotalPipesPassed, StatType::TotalPipesPassedOG});
+  Profile()._CollectedFeathers = kIntLimit;
   score->UpdateScore(1);
   score->UpdateFeather();
   engine.StepFrames(3);
-  EXPECT_EQ(GameConstants::totalPipesPassed, kMax);
-  EXPECT_EQ(GameConstants::ClassicMode::totalPipesPassedOG, kMax);
-  EXPECT_EQ(Profile()._CollectedFeathers, kMax);
-  EXPECT_EQ(Stat(StatType::TotalPipesPassed), kMax);
-  EXPECT_EQ(Stat(StatType::TotalPipesPassedOG), kMax);
+  EXPECT_EQ(GameConstants::totalPipesPassed, kIntLimit);
+  EXPECT_EQ(GameConstants::ClassicMode::totalPipesPassedOG, kIntLimit);
+  EXPECT_EQ(Profile()._CollectedFeathers, kIntLimit);
+  EXPECT_EQ(Stat(StatType::TotalPipesPassed), kIntLimit);
+  EXPECT_EQ(Stat(StatType::TotalPipesPassedOG), kIntLimit);
   App::SaveAllData();
   for (std::string_view key : {PreferenceKeys::totalPipesPassed, PreferenceKeys::totalPipesPassedOG})
-    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kMax) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key)), kIntLimit) << key;
 }
 
 TEST_F(ScoreTest, AQuestPipeCountsNoClassicPipes) {
