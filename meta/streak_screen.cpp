@@ -1,7 +1,5 @@
 #include "meta/streak_screen.h"
 
-#include <cmath>
-
 #include "engine/audio/audio_source.h"
 #include "engine/platform/log.h"
 #include "engine/platform/number_text.h"
@@ -64,7 +62,6 @@ int StreakScreen::BaseFeathers(EggRewardType type, int streakMultiplier, int ran
   return streakMultiplier * kStreakFeathersPerStep;
 }
 
-// Single precision with the division first, then half to even (the default rounding mode).
 int StreakScreen::WithBonus(int base, float bonusPercent) { return Counters::AddPercent(base, bonusPercent); }
 
 std::string StreakScreen::FeathersCounterText(float value) {
