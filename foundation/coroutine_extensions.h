@@ -1,5 +1,4 @@
 #pragma once
-#include <exception>
 #include <functional>
 #include <type_traits>
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>

@@ -18,10 +18,7 @@ float WrapDeg(float deg) { return std::fmod(std::fmod(deg, 360.0f) + 360.0f, 360
 float LerpAngleAsRad(float a, float b, float t) {
   constexpr float kRadToDeg = 57.29578f;
   constexpr float kDegToRad = 0.017453292f;
-  const float from = a * kRadToDeg;
-  float delta = Mathf::Repeat(b * kRadToDeg - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  return (from + delta * Mathf::Clamp01(t)) * kDegToRad;
+  return Mathf::LerpAngle(a * kRadToDeg, b * kRadToDeg, t) * kDegToRad;
 }
 
 bool CheckDirectionRightByDeg(float deg) {

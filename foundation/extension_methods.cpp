@@ -46,11 +46,6 @@ bool IsBlank(std::optional<std::string_view> text) {
   return true;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 std::string FormatScore(double value) { return Compact(value, kScore); }
@@ -74,6 +69,12 @@ bool IsNullString(std::optional<std::string_view> text) {
   for (size_t i = 0; i < t.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(t[i])) != kNull[i]) return false;
   return true;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
 }
 
 std::string SpaceBeforeCapitals(std::string_view name) {

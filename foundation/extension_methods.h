@@ -44,6 +44,10 @@ std::string FormatScoreThreeDecimal(float value);
 // leading and trailing double quotes, apostrophes and spaces are trimmed.
 bool IsNullString(std::optional<std::string_view> text);
 
+// Every `from` replaced by `to`, left to right (a replacement is not searched
+// again); an empty `from` changes nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 // A space before every upper-case letter but the first character.
 std::string SpaceBeforeCapitals(std::string_view name);
 // The member's name (its NameOf) spaced: BottomLeft gives "Bottom Left".

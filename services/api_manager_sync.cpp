@@ -5,6 +5,7 @@
 
 #include "engine/platform/exception_text.h"
 #include "engine/platform/log.h"
+#include "foundation/extension_methods.h"
 #include "player/app.h"
 #include "player/player_profile.h"
 #include "services/api_manager.h"
@@ -130,9 +131,9 @@ void ApiManager::LoadRestOfData() {
 }
 
 void ApiManager::ApplyProfileOverlay(PlayerProfile& profile, const User& user) {
-  if (!UserRecord::IsNullString(user.vendor_referrer))
+  if (!ExtensionMethods::IsNullString(user.vendor_referrer))
     profile._Vendor = *user.vendor_referrer;
-  else if (!UserRecord::IsNullString(user.player_referral))
+  else if (!ExtensionMethods::IsNullString(user.player_referral))
     profile._Vendor = *user.player_referral;
   else
     profile._Vendor.clear();

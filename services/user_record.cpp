@@ -105,10 +105,6 @@ std::string UserRecord::NowMillisecondsText() { return std::to_string(DateTime::
 
 std::string UserRecord::TrimQuotesAndBlanks(std::string_view text) { return std::string(TrimOf(text, "\" ")); }
 
-bool UserRecord::IsNullString(const std::optional<std::string>& text) {
-  return !text || text->empty() || IsNullWord(TrimOf(*text, "\"' "));
-}
-
 bool UserRecord::IsNullWord(std::string_view text) {
   constexpr std::string_view kNull = "null";
   if (text.size() != kNull.size()) return false;

@@ -34,9 +34,6 @@ class UserRecord {
   static std::string TrimQuotesAndBlanks(std::string_view text);
   // True for "null" in any letter case.
   static bool IsNullWord(std::string_view text);
-  // True for a null or empty text, and for "null" in any letter case once
-  // double quotes, apostrophes and blanks are trimmed at both ends.
-  static bool IsNullString(const std::optional<std::string>& text);
 };
 
 }  // namespace tuvari

@@ -3,18 +3,10 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/url.h"
+#include "foundation/extension_methods.h"
 #include "services/backend_http.h"
 
 namespace tuvari {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
-}  // namespace
 
 WebGLLogger::WebGLLogger()
     : BotToken(Settings::Current().remoteLogBotToken), ChatId(Settings::Current().remoteLogChatId) {}
@@ -35,12 +27,12 @@ void WebGLLogger::HandleLog(const std::string& /*logString*/, const std::string&
 
 std::string WebGLLogger::SendMessageUrl() const {
   std::string url = Settings::Current().remoteLogEndpoint;
-  ReplaceAll(url, "{token}", BotToken);
+  ExtensionMethods::ReplaceAll(url, "{token}", BotToken);
   return url;
 }
 
 std::string WebGLLogger::Masked(std::string text) const {
-  ReplaceAll(text, BotToken, "***");
+  ExtensionMethods::ReplaceAll(text, BotToken, "***");
   return text;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
@@ -106,6 +108,43 @@ TEST_F(PlacementTest, PositionSettersAndMoves) {
   ExpectNear(t.GetLocalPosition(), {4, 0, 0}, "moves");
   SetLocalPos0(t);
   ExpectNear(t.GetLocalPosition(), {}, "zero");
+}
+
+// Each setter from the same start changes its own components and nothing else.
+TEST_F(PlacementTest, EachComponentSetterChangesOnlyItsComponents) {
+  struct Case {
+    const char* name;
+    std::function<void(Transform&)> apply;
+    Vector3 position, angles, scale;
+  };
+  const Vector3 p{1, 2, 3}, a{4, 5, 6}, s{7, 8, 9};
+  const Case cases[] = {
+      {"SetPosX", [](Transform& x) { SetPosX(x, 14); }, {2, 2, 3}, a, s},  // the parent is at x 10, scaled 2
+      {"SetPosY", [](Transform& x) { SetPosY(x, 10); }, {1, 5, 3}, a, s},
+      {"SetPosZ", [](Transform& x) { SetPosZ(x, 6); }, {1, 2, 6}, a, s},
+      {"SetLocalPosX", [](Transform& x) { SetLocalPosX(x, -1); }, {-1, 2, 3}, a, s},
+      {"SetLocalPosY", [](Transform& x) { SetLocalPosY(x, -1); }, {1, -1, 3}, a, s},
+      {"SetLocalPosZ", [](Transform& x) { SetLocalPosZ(x, -1); }, {1, 2, -1}, a, s},
+      {"SetLocalPosXY", [](Transform& x) { SetLocalPosXY(x, Vector2{5, 6}); }, {5, 6, 3}, a, s},
+      {"MoveLocalPosX", [](Transform& x) { MoveLocalPosX(x, 0.5f); }, {1.5f, 2, 3}, a, s},
+      {"MoveLocalPosY", [](Transform& x) { MoveLocalPosY(x, 0.5f); }, {1, 2.5f, 3}, a, s},
+      {"SetLocalAngle", [](Transform& x) { SetLocalAngle(x, 30); }, p, {4, 5, 30}, s},
+      {"SetLocalAngleZ", [](Transform& x) { SetLocalAngleZ(x, 30); }, p, {4, 5, 30}, s},
+      {"SetLocalAngleY", [](Transform& x) { SetLocalAngleY(x, 90); }, p, {4, 90, 6}, s},
+      {"AddLocalAngle", [](Transform& x) { AddLocalAngle(x, -10); }, p, {4, 5, -4}, s},
+      {"SetLocalScaleX", [](Transform& x) { SetLocalScaleX(x, 3); }, p, a, {3, 8, 9}},
+      {"SetLocalScaleY", [](Transform& x) { SetLocalScaleY(x, 3); }, p, a, {7, 3, 9}},
+      {"SetLocalScaleXY", [](Transform& x) { SetLocalScaleXY(x, 3); }, p, a, {3, 3, 9}},
+  };
+  for (const Case& c : cases) {
+    t.SetLocalPosition(p);
+    t.SetLocalEulerAngles(a);
+    t.SetLocalScale(s);
+    c.apply(t);
+    ExpectNear(t.GetLocalPosition(), c.position, std::string(c.name) + " position");
+    ExpectNear(t.GetLocalEulerAngles(), c.angles, std::string(c.name) + " angles");
+    ExpectNear(t.GetLocalScale(), c.scale, std::string(c.name) + " scale");
+  }
 }
 
 TEST_F(PlacementTest, ReparentingKeepsTheLocalPlacementThenSetsThePosition) {

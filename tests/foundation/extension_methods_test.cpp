@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/platform/culture_info.h"
 #include "engine/platform/system_browser.h"
@@ -203,6 +204,26 @@ TEST(SpacedTextTest, UnderscoresAndLowerCase) {
   for (const Case& c : cases) {
     EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, true), c.result);
     EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, false), c.result);
+  }
+}
+
+// Left to right, replacements are not searched again, an empty pattern changes nothing.
+TEST(TextReplaceTest, EveryOccurrenceOnceLeftToRight) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"a+b+c", "+", "%20", "a%20b%20c"}, {"aaa", "a", "aa", "aaaaaa"}, {"aaaa", "aa", "b", "bb"},
+      {"xyz", "", "-", "xyz"},            {"token", "token", "", ""},   {"", "a", "b", ""},
+      {"abc", "abcd", "x", "abc"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    ReplaceAll(text, c.from, c.to);
+    EXPECT_EQ(text, c.result) << c.text << " / " << c.from;
   }
 }
 
