@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/platform/base64.h"
+#include "engine/platform/file_io.h"
 #include "engine/platform/gzip.h"
 #include "player/local_save.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 namespace {
@@ -27,6 +32,29 @@ TEST_F(LocalSaveTest, SaveStoresEachEntryAndLoadReturnsOnlyStoredKeys) {
   EXPECT_EQ(LocalSaveFunctions::DecompressString(PlayerPrefs::GetString("A")), "first");
   const auto loaded = LocalSaveFunctions::Load({"A", "B", "Missing"});
   EXPECT_EQ(loaded, (std::map<std::string, std::string>{{"A", "first"}, {"B", "second"}}));
+}
+
+// Several entries go to disk in one write, so a kill never leaves some new
+// beside some old; a failed write reports false.
+TEST_F(LocalSaveTest, SeveralEntriesAreOneWrite) {
+  testing::TempDir dir;
+  int writes = 0;
+  bool fail = false;
+  PreferenceFileOptions options;
+  options.write = [&](const std::filesystem::path& path, std::string_view text, std::error_code* error) {
+    ++writes;
+    if (!fail) return FileIo::WriteAtomic(path, text, error);
+    *error = std::make_error_code(std::errc::no_space_on_device);
+    return false;
+  };
+  PlayerPrefs::Install(PreferenceStore::OpenFile(dir.Path() / "prefs.json", options));
+  EXPECT_TRUE(LocalSaveFunctions::Save({{"A", "first"}, {"B", "second"}, {"C", "third"}}));
+  EXPECT_EQ(writes, 1);
+  const auto stored = PreferenceStore::OpenFile(dir.Path() / "prefs.json");
+  EXPECT_EQ(LocalSaveFunctions::DecompressString(stored->GetString("C")), "third");
+  fail = true;
+  EXPECT_FALSE(LocalSaveFunctions::Save({{"A", "again"}, {"B", "again"}}));
+  EXPECT_EQ(writes, 2);
 }
 
 TEST_F(LocalSaveTest, EntriesThatDoNotDecodeAreDescrambled) {
