@@ -31,6 +31,8 @@ else
 fi
 
 # Each target gets one core; as many run at once as there are cores (or FUZZ_JOBS).
+# Files a target writes go to a temporary folder, in memory where there is one.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/bin/llvm-symbolizer-14 ]; then
