@@ -12,16 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-15}"
 shift $(( $# > 0 ? 1 : 0 ))
 dir=build-fuzz
-cxx="${FUZZ_CXX:-clang++-14}"
-command -v "$cxx" >/dev/null || cxx=clang++
-
-generator=()
-if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  CXX="$cxx" cmake -S . -B "$dir" "${generator[@]}" -DTUVARI_FUZZ=ON -DTUVARI_BENCH=OFF -DTUVARI_WERROR=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
-fi
-cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
+scripts/build.sh fuzz
 
 if [ $# -gt 0 ]; then
   targets=("$@")
