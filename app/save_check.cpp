@@ -33,6 +33,9 @@ constexpr std::pair<std::string_view, StatType> kTotals[] = {
     {PreferenceKeys::totalPipesPassed, StatType::TotalPipesPassed},
     {PreferenceKeys::totalPipesPassedOG, StatType::TotalPipesPassedOG}};
 
+// The name a statistic's count is kept under.
+std::string TrackerCount(StatType type) { return "_GameTracker." + std::string(NameOf(type)); }
+
 class Checker {
  public:
   Checker(const fs::path& dir, const std::optional<SaveTotals>& previous) : dir_(dir), previous_(previous) {}
@@ -127,11 +130,10 @@ class Checker {
       const int counted = stat ? stat->Value : 0;
       const std::string statName(NameOf(type));
       totals.counts[std::string(mirrorName)] = total;
-      totals.counts["_GameTracker." + statName] = counted;
+      totals.counts[TrackerCount(type)] = counted;
       if (counted > total)
         Problem("the tracker's " + statName + " (" + std::to_string(counted) + ") is ahead of the mirror's " +
                 std::string(mirrorName) + " (" + std::to_string(total) + ")");
-      if (type == StatType::TotalDeaths) result_.trackerDeathLag = total - counted;
     }
     totals.counts[std::string(PreferenceKeys::bestPipeScoreOG)] = Mirror(PreferenceKeys::bestPipeScoreOG).value_or(0);
     totals.counts[std::string(PreferenceKeys::worldsCompleted)] = Mirror(PreferenceKeys::worldsCompleted).value_or(0);
@@ -157,6 +159,15 @@ class Checker {
 };
 
 }  // namespace
+
+long long SaveTotals::Count(const std::string& name) const {
+  auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
+}
+
+long long SaveTotals::TrackerDeathLag() const {
+  return Count(std::string(PreferenceKeys::totalDeaths)) - Count(TrackerCount(StatType::TotalDeaths));
+}
 
 std::string SaveTotals::ToText() const {
   std::string text = "uniqueId=" + uniqueId + "\n";

@@ -75,7 +75,7 @@ TEST_F(SaveCheckTest, ASoundSavePassesAndItsTotalsRoundTrip) {
   EXPECT_EQ(check.totals.counts.at("_GameTracker.TotalDeaths"), 6);
   EXPECT_EQ(check.totals.counts.at("_BestPipeScoreOG"), 12);
   EXPECT_EQ(check.totals.uniqueId, App::m_PlayerProfile->_UniqueID);
-  EXPECT_EQ(check.trackerDeathLag, 1);
+  EXPECT_EQ(check.totals.TrackerDeathLag(), 1);
   const SaveTotals back = SaveTotals::FromText(check.totals.ToText());
   EXPECT_EQ(back.counts, check.totals.counts);
   EXPECT_EQ(back.uniqueId, check.totals.uniqueId);
