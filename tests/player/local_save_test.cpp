@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/platform/base64.h"
-#include "engine/platform/file_io.h"
 #include "engine/platform/gzip.h"
 #include "player/local_save.h"
 #include "tests/player/player_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/player/recorded_store.h"
 
 namespace tuvari::test {
 namespace {
@@ -37,24 +33,14 @@ TEST_F(LocalSaveTest, SaveStoresEachEntryAndLoadReturnsOnlyStoredKeys) {
 // Several entries go to disk in one write, so a kill never leaves some new
 // beside some old; a failed write reports false.
 TEST_F(LocalSaveTest, SeveralEntriesAreOneWrite) {
-  testing::TempDir dir;
-  int writes = 0;
-  bool fail = false;
-  PreferenceFileOptions options;
-  options.write = [&](const std::filesystem::path& path, std::string_view text, std::error_code* error) {
-    ++writes;
-    if (!fail) return FileIo::WriteAtomic(path, text, error);
-    *error = std::make_error_code(std::errc::no_space_on_device);
-    return false;
-  };
-  PlayerPrefs::Install(PreferenceStore::OpenFile(dir.Path() / "prefs.json", options));
+  RecordedStore store;
+  store.Install();
   EXPECT_TRUE(LocalSaveFunctions::Save({{"A", "first"}, {"B", "second"}, {"C", "third"}}));
-  EXPECT_EQ(writes, 1);
-  const auto stored = PreferenceStore::OpenFile(dir.Path() / "prefs.json");
-  EXPECT_EQ(LocalSaveFunctions::DecompressString(stored->GetString("C")), "third");
-  fail = true;
+  EXPECT_EQ(store.written.size(), 1u);
+  EXPECT_EQ(LocalSaveFunctions::DecompressString(PreferenceStore::OpenFile(store.File())->GetString("C")), "third");
+  store.failWith = std::errc::no_space_on_device;
   EXPECT_FALSE(LocalSaveFunctions::Save({{"A", "again"}, {"B", "again"}}));
-  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(store.written.size(), 2u);
 }
 
 TEST_F(LocalSaveTest, EntriesThatDoNotDecodeAreDescrambled) {
