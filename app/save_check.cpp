@@ -1,6 +1,7 @@
 #include "app/save_check.h"
 
 #include <charconv>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -10,8 +11,10 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/settings.h"
 #include "player/app.h"
+#include "player/game_tracker.h"
 #include "player/local_save.h"
 #include "player/preference_keys.h"
+#include "player/stat_type.h"
 
 namespace tuvari {
 namespace {
@@ -19,14 +22,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // Entry members that the mirror also holds, under the same name.
-constexpr std::string_view kMirrored[] = {"_CurrentRank",      "_BestPipeScoreOG",       "_DeathCycles",
-                                          "questWorldNo",      "questWorldLevelNo",      "questDifficultyLevelNo",
-                                          "questWorldCycleNo"};
+constexpr std::string_view kMirrored[] = {PreferenceKeys::currentRank,       PreferenceKeys::bestPipeScoreOG,
+                                          PreferenceKeys::deathCycles,       PreferenceKeys::questWorldNo,
+                                          PreferenceKeys::questWorldLevelNo, PreferenceKeys::questDifficultyLevelNo,
+                                          PreferenceKeys::questWorldCycleNo};
 // Run totals of the mirror and the statistic that counts the same events.
-constexpr std::pair<std::string_view, std::string_view> kTotals[] = {{"totalDeaths", "TotalDeaths"},
-                                                                     {"totalDeathsOG", "TotalDeathsOG"},
-                                                                     {"totalPipesPassed", "TotalPipesPassed"},
-                                                                     {"totalPipesPassedOG", "TotalPipesPassedOG"}};
+constexpr std::pair<std::string_view, StatType> kTotals[] = {
+    {PreferenceKeys::totalDeaths, StatType::TotalDeaths},
+    {PreferenceKeys::totalDeathsOG, StatType::TotalDeathsOG},
+    {PreferenceKeys::totalPipesPassed, StatType::TotalPipesPassed},
+    {PreferenceKeys::totalPipesPassedOG, StatType::TotalPipesPassedOG}};
+
+// The name a statistic's count is kept under.
+std::string TrackerCount(StatType type) { return "_GameTracker." + std::string(NameOf(type)); }
 
 class Checker {
  public:
@@ -106,28 +114,29 @@ class Checker {
 
   static std::string Text(std::optional<int> value) { return value ? std::to_string(*value) : "absent"; }
 
-  // A statistic's "Value" in the entry's "_GameTracker", 0 when it has none.
-  static int StatValue(const JsonValue* tracker, std::string_view name) {
-    const JsonValue* stat = tracker ? Json::GetObject(*tracker, name) : nullptr;
-    return stat ? Json::GetInt(*stat, "Value").value_or(0) : 0;
+  // The statistics as the game loads them from the entry's "_GameTracker".
+  static std::shared_ptr<GameTracker> Tracker(const JsonValue& entry) {
+    const JsonValue* tracker = Json::GetObject(entry, "_GameTracker");
+    return tracker ? GameTracker::FromJSON(*tracker) : std::make_shared<GameTracker>();
   }
 
   void CollectTotals(const JsonValue& entry) {
     SaveTotals& totals = result_.totals;
     totals.uniqueId = Json::GetString(entry, "_UniqueID").value_or("");
-    const JsonValue* tracker = Json::GetObject(entry, "_GameTracker");
-    for (const auto& [mirrorName, statName] : kTotals) {
+    const std::shared_ptr<GameTracker> tracker = Tracker(entry);
+    for (const auto& [mirrorName, type] : kTotals) {
       const int total = Mirror(mirrorName).value_or(0);
-      const int counted = StatValue(tracker, statName);
+      const Stat* stat = tracker->GetStat(type);
+      const int counted = stat ? stat->Value : 0;
+      const std::string statName(NameOf(type));
       totals.counts[std::string(mirrorName)] = total;
-      totals.counts["_GameTracker." + std::string(statName)] = counted;
+      totals.counts[TrackerCount(type)] = counted;
       if (counted > total)
-        Problem("the tracker's " + std::string(statName) + " (" + std::to_string(counted) + ") is ahead of the mirror's " +
+        Problem("the tracker's " + statName + " (" + std::to_string(counted) + ") is ahead of the mirror's " +
                 std::string(mirrorName) + " (" + std::to_string(total) + ")");
-      if (mirrorName == "totalDeaths") result_.trackerDeathLag = total - counted;
     }
-    totals.counts["_BestPipeScoreOG"] = Mirror("_BestPipeScoreOG").value_or(0);
-    totals.counts["worldsCompleted"] = Mirror("worldsCompleted").value_or(0);
+    totals.counts[std::string(PreferenceKeys::bestPipeScoreOG)] = Mirror(PreferenceKeys::bestPipeScoreOG).value_or(0);
+    totals.counts[std::string(PreferenceKeys::worldsCompleted)] = Mirror(PreferenceKeys::worldsCompleted).value_or(0);
     totals.counts["_CollectedFeathers"] = Json::GetInt(entry, "_CollectedFeathers").value_or(0);
   }
 
@@ -150,6 +159,15 @@ class Checker {
 };
 
 }  // namespace
+
+long long SaveTotals::Count(const std::string& name) const {
+  auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
+}
+
+long long SaveTotals::TrackerDeathLag() const {
+  return Count(std::string(PreferenceKeys::totalDeaths)) - Count(TrackerCount(StatType::TotalDeaths));
+}
 
 std::string SaveTotals::ToText() const {
   std::string text = "uniqueId=" + uniqueId + "\n";

@@ -15,6 +15,12 @@ struct SaveTotals {
   std::map<std::string, long long> counts;
   std::string uniqueId;  // empty until the first profile entry was saved
 
+  // The count of that name, 0 when there is none.
+  long long Count(const std::string& name) const;
+  // How far the tracker's death count stands behind the mirrored one (its
+  // increments run after the death's save, so a kill in between loses them).
+  long long TrackerDeathLag() const;
+
   std::string ToText() const;
   static SaveTotals FromText(std::string_view text);
 };
@@ -28,9 +34,6 @@ struct SaveTotals {
 struct SaveCheck {
   std::vector<std::string> problems;
   SaveTotals totals;
-  // How far the tracker's death count stands behind the mirrored one (its
-  // increments run after the death's save, so a kill in between loses them).
-  long long trackerDeathLag = 0;
 
   bool Ok() const { return problems.empty(); }
   static SaveCheck Of(const std::filesystem::path& dataDir, const std::optional<SaveTotals>& previous);

@@ -30,11 +30,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (argc == 3) std::ofstream(argv[2], std::ios::trunc) << check.totals.ToText();
-  const auto count = [&](const char* name) {
-    auto found = check.totals.counts.find(name);
-    return found == check.totals.counts.end() ? 0LL : found->second;
-  };
-  std::printf("save-check: ok deaths=%lld pipes=%lld best=%lld tracker-death-lag=%lld\n", count("totalDeaths"),
-              count("totalPipesPassed"), count("_BestPipeScoreOG"), check.trackerDeathLag);
+  const tuvari::SaveTotals& totals = check.totals;
+  std::printf("save-check: ok deaths=%lld pipes=%lld best=%lld tracker-death-lag=%lld\n", totals.Count("totalDeaths"),
+              totals.Count("totalPipesPassed"), totals.Count("_BestPipeScoreOG"), totals.TrackerDeathLag());
   return 0;
 }

@@ -1,19 +1,22 @@
 // prefs.json as the store opens it at start-up; then saved and opened again:
 // whatever the store kept must read back unchanged.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/preference_store.h"
 #include "fuzz/support/fuzz_support.h"
+#include "tests/support/temp_dir.h"
 
 using namespace tuvari;
 
 namespace {
 
-std::filesystem::path folder;
+// The process's folder for the file, removed at exit (scripts/fuzz.sh puts
+// temporary folders in memory where it can).
+const std::filesystem::path& Folder() {
+  static const testing::TempDir folder;
+  return folder.Path();
+}
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -24,13 +27,13 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Quiet();
-  folder = fuzz::ScratchFolder("preference_file");
+  Folder();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::EmptyFolder(folder);
-  const std::filesystem::path file = folder / "prefs.json";
+  fuzz::EmptyFolder(Folder());
+  const std::filesystem::path file = Folder() / "prefs.json";
   WriteFile(file, fuzz::Text(data, size));
 
   std::string first;

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "fuzz/support/fuzz_support.h"
+#include "meta/upgrade_manager.h"
 #include "services/api_config.h"
 #include "services/api_manager.h"
 #include "services/store_replies.h"
@@ -23,10 +24,10 @@ void ReadConfig(std::string_view reply) {
   } catch (const std::runtime_error&) {
     return;  // not JSON: the fetch ends with this error
   }
-  for (const char* step : {"first_upgrade_bird", "second_upgrade_bird", "third_upgrade_bird", "forth_upgrade_bird",
-                           "fifth_upgrade_bird", "sixth_upgrade_bird", "seventh_upgrade_bird", "eight_upgrade_bird",
-                           "nine_upgrade_bird", "ten_upgrade_bird"})
-    api->GetConfigValueInt("economy_item", step);
+  for (int level = 0; level < UpgradeManager::kLevelCount; ++level)
+    for (int pos = 0; pos < UpgradeManager::kPositions; ++pos)
+      if (const std::string_view name = UpgradeManager::GemItemName({level, pos}); !name.empty())
+        api->GetConfigValueInt("economy_item", std::string(name));
   api->GetConfigValue("economy_item");
   api->configValues.reset();
 }

@@ -10,8 +10,8 @@
 // build stored it; with any other first byte the whole input is the entry.
 #include "engine/core/engine.h"
 #include "engine/platform/base64.h"
-#include "engine/platform/json.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/preference_store.h"
 #include "fuzz/support/fuzz_support.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -47,16 +47,15 @@ std::string StartAndSave() {
 }
 
 // The store document with the profile entry decoded and without the wallet flag.
-std::string Readable(const std::string& store) {
-  std::optional<JsonValue> document = Json::Parse(store);
-  if (!document) fuzz::Fail("the store writes no JSON", store);
-  JsonValue& strings = (*document)["strings"];
-  const std::optional<std::string> entry = Json::GetString(strings, App::kProfileKey);
-  if (!entry) fuzz::Fail("the save left no profile entry", store);
-  const std::optional<std::string> text = LocalSaveFunctions::DecompressString(*entry);
-  if (!text) fuzz::Fail("the saved entry does not decode", *entry);
-  strings[App::kProfileKey] = fuzz::WithoutMember(*text, fuzz::kWalletFlag);
-  return Json::Write(*document);
+std::string Readable(const std::string& document) {
+  PreferenceStore store;
+  if (!store.ReadDocument(document)) fuzz::Fail("the store writes no preference document", document);
+  if (!store.HasKey(App::kProfileKey)) fuzz::Fail("the save left no profile entry", document);
+  const std::string entry = store.GetString(App::kProfileKey);
+  const std::optional<std::string> text = LocalSaveFunctions::DecompressString(entry);
+  if (!text) fuzz::Fail("the saved entry does not decode", entry);
+  store.SetString(App::kProfileKey, fuzz::WithoutMember(*text, fuzz::kWalletFlag));
+  return store.ToJson();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "engine/platform/number_text.h"
 
 namespace tuvari {
 
@@ -14,19 +15,12 @@ struct Counters {
     return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   static void Increment(int& counter) { counter = Add(counter, 1); }
-  // Rounded half to even into the int range; NaN counts as 0.
-  static int Round(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = std::nearbyint(value);
-    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(rounded);
-  }
   // base plus bonusPercent of it, the share worked out in single precision with
-  // the division first, then rounded; a stored bonus of any size stays in range.
+  // the division first, then rounded half to even; a stored bonus of any size
+  // stays in range.
   static int AddPercent(int base, float bonusPercent) {
     const float share = (bonusPercent / 100.0f) * static_cast<float>(base);
-    return Add(base, Round(static_cast<double>(share)));
+    return Add(base, RoundToEvenInt32(static_cast<double>(share)));
   }
 };
 

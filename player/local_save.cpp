@@ -9,12 +9,8 @@
 namespace tuvari {
 
 bool LocalSaveFunctions::Save(const Entries& entries) {
-  PreferenceStore::Batch oneWrite(PlayerPrefs::Store());
-  for (const auto& [key, value] : entries) {
-    PlayerPrefs::SetString(key, CompressString(value));
-    PlayerPrefs::Save();
-  }
-  return oneWrite.Finish();
+  for (const auto& [key, value] : entries) PlayerPrefs::SetString(key, CompressString(value));
+  return PlayerPrefs::Save();
 }
 
 std::map<std::string, std::string> LocalSaveFunctions::Load(const std::vector<std::string>& keys) {

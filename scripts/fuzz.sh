@@ -12,16 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-15}"
 shift $(( $# > 0 ? 1 : 0 ))
 dir=build-fuzz
-cxx="${FUZZ_CXX:-clang++-14}"
-command -v "$cxx" >/dev/null || cxx=clang++
-
-generator=()
-if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  CXX="$cxx" cmake -S . -B "$dir" "${generator[@]}" -DTUVARI_FUZZ=ON -DTUVARI_BENCH=OFF -DTUVARI_WERROR=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
-fi
-cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
+scripts/build.sh fuzz
 
 if [ $# -gt 0 ]; then
   targets=("$@")
@@ -31,6 +22,8 @@ else
 fi
 
 # Each target gets one core; as many run at once as there are cores (or FUZZ_JOBS).
+# Files a target writes go to a temporary folder, in memory where there is one.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x /usr/bin/llvm-symbolizer-14 ]; then

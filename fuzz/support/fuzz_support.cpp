@@ -2,10 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/engine.h"
 #include "engine/platform/culture_info.h"
@@ -26,30 +22,6 @@ void Quiet() {
 Engine& SharedEngine() {
   static Engine* engine = new Engine();  // lives until exit; never torn down mid-run
   return *engine;
-}
-
-namespace {
-std::vector<std::filesystem::path>& ScratchFolders() {
-  static std::vector<std::filesystem::path> folders;
-  return folders;
-}
-}  // namespace
-
-std::filesystem::path ScratchFolder(std::string_view name) {
-  std::error_code error;
-  std::filesystem::path base = "/dev/shm";
-  if (!std::filesystem::is_directory(base, error) || access(base.c_str(), W_OK) != 0)
-    base = std::filesystem::temp_directory_path();
-  const std::filesystem::path folder =
-      base / ("tuvari-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  if (ScratchFolders().empty())
-    std::atexit([] {
-      std::error_code ignored;
-      for (const auto& f : ScratchFolders()) std::filesystem::remove_all(f, ignored);
-    });
-  ScratchFolders().push_back(folder);
-  return folder;
 }
 
 void EmptyFolder(const std::filesystem::path& folder) {

@@ -26,9 +26,6 @@ void Quiet();
 // A headless engine for the whole run (components need a current engine).
 Engine& SharedEngine();
 
-// A folder of this process for files the target writes (in memory where the
-// system offers it), removed at exit.
-std::filesystem::path ScratchFolder(std::string_view name);
 // Removes everything inside the folder.
 void EmptyFolder(const std::filesystem::path& folder);
 

@@ -75,7 +75,7 @@ TEST_F(SaveCheckTest, ASoundSavePassesAndItsTotalsRoundTrip) {
   EXPECT_EQ(check.totals.counts.at("_GameTracker.TotalDeaths"), 6);
   EXPECT_EQ(check.totals.counts.at("_BestPipeScoreOG"), 12);
   EXPECT_EQ(check.totals.uniqueId, App::m_PlayerProfile->_UniqueID);
-  EXPECT_EQ(check.trackerDeathLag, 1);
+  EXPECT_EQ(check.totals.TrackerDeathLag(), 1);
   const SaveTotals back = SaveTotals::FromText(check.totals.ToText());
   EXPECT_EQ(back.counts, check.totals.counts);
   EXPECT_EQ(back.uniqueId, check.totals.uniqueId);
@@ -109,6 +109,14 @@ TEST_F(SaveCheckTest, EachKindOfDamageIsFound) {
        "disagree on questWorldCycleNo: absent and 1"},
       {"the tracker ahead of the mirror",
        [&] { EditEntry([](JsonValue& e) { e["_GameTracker"]["TotalDeaths"]["Value"] = 8; }); }, "ahead"},
+      {"the tracker ahead, as the game reads a statistic named by its number",
+       [&] {
+         EditEntry([](JsonValue& e) {
+           e["_GameTracker"].erase("TotalDeaths");
+           e["_GameTracker"]["8"] = JsonValue::object({{"Value", 9}});
+         });
+       },
+       "TotalDeaths (9) is ahead"},
       {"a total gone backwards",
        [&] { Edit([](PreferenceStore& s) { s.SetInt(PreferenceKeys::Prefixed("totalDeathsOG"), 4); }); },
        "totalDeathsOG went backwards: 5 -> 4"},

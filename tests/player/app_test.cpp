@@ -21,7 +21,7 @@
 #include "player/local_save.h"
 #include "player/player_profile.h"
 #include "tests/player/player_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/player/recorded_store.h"
 
 namespace tuvari::test {
 namespace {
@@ -210,28 +210,6 @@ TEST_F(AppTest, AnUnreadableEntryIsKeptAsideAndAFreshProfileStarts) {
             LocalSaveFunctions::CompressString("[1,2,3]"));
   EXPECT_EQ(PlayerPrefs::GetString(App::kUnreadableProfileKey), "this is no profile at all");
 }
-
-// A file-backed store whose writes are recorded, and fail while `failWith` is set.
-struct RecordedStore {
-  testing::TempDir dir;
-  std::vector<std::string> written;
-  std::optional<std::errc> failWith;
-
-  std::filesystem::path File() const { return dir.Path() / "prefs.json"; }
-  void Install() {
-    PreferenceFileOptions options;
-    options.write = [this](const std::filesystem::path& path, std::string_view text, std::error_code* error) {
-      written.emplace_back(text);
-      if (failWith) {
-        *error = std::make_error_code(*failWith);
-        return false;
-      }
-      return FileIo::WriteAtomic(path, text, error);
-    };
-    options.secretKeyPrefix = PreferenceKeys::Prefix();
-    PlayerPrefs::Install(PreferenceStore::OpenFile(File(), options));
-  }
-};
 
 // What one write put on disk: the mirrored best score and the entry's own.
 std::pair<int, int> MirrorAndEntryBest(const std::string& document) {

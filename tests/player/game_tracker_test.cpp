@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,32 @@ TEST_F(GameTrackerTest, IncrementsRunLaterOnTheQueueAndPlainCountersDoNotSave) {
   RunQueue();
   EXPECT_EQ(Value(StatType::TotalPipesPassed), 100);
   EXPECT_EQ(tracker->GetStat(StatType::TotalPipesPassed)->Name, "TotalPipesPassed");
+}
+
+// A stored statistic may stand anywhere in the int range (an edited save):
+// increments, by one or by an amount of either sign, stop at its limits.
+TEST_F(GameTrackerTest, IncrementsStopAtTheIntLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    int start;
+    std::optional<int> amount;
+    int expected;
+  } cases[] = {
+      {kMax, std::nullopt, kMax}, {kMax - 1, std::nullopt, kMax}, {kMax - 3, 5, kMax},
+      {kMax, kMax, kMax},         {kMin + 2, -5, kMin},           {kMin, kMin, kMin},
+      {kMax, -1, kMax - 1},
+  };
+  for (const auto& c : cases) {
+    tracker->Stats[StatType::TotalPipesPassed] = GameTracker::CreateStat(StatType::TotalPipesPassed);
+    tracker->Stats[StatType::TotalPipesPassed]->Value = c.start;
+    if (c.amount)
+      tracker->IncrementStatByValue(StatType::TotalPipesPassed, *c.amount);
+    else
+      tracker->IncrementStat(StatType::TotalPipesPassed);
+    RunQueue();
+    EXPECT_EQ(Value(StatType::TotalPipesPassed), c.expected) << c.start << " + " << c.amount.value_or(1);
+  }
 }
 
 TEST_F(GameTrackerTest, SingleIncrementsJumpAheadOfIncrementsByAnAmount) {

@@ -4,6 +4,7 @@
 #include "engine/platform/gzip.h"
 #include "player/local_save.h"
 #include "tests/player/player_fixture.h"
+#include "tests/player/recorded_store.h"
 
 namespace tuvari::test {
 namespace {
@@ -27,6 +28,19 @@ TEST_F(LocalSaveTest, SaveStoresEachEntryAndLoadReturnsOnlyStoredKeys) {
   EXPECT_EQ(LocalSaveFunctions::DecompressString(PlayerPrefs::GetString("A")), "first");
   const auto loaded = LocalSaveFunctions::Load({"A", "B", "Missing"});
   EXPECT_EQ(loaded, (std::map<std::string, std::string>{{"A", "first"}, {"B", "second"}}));
+}
+
+// Several entries go to disk in one write, so a kill never leaves some new
+// beside some old; a failed write reports false.
+TEST_F(LocalSaveTest, SeveralEntriesAreOneWrite) {
+  RecordedStore store;
+  store.Install();
+  EXPECT_TRUE(LocalSaveFunctions::Save({{"A", "first"}, {"B", "second"}, {"C", "third"}}));
+  EXPECT_EQ(store.written.size(), 1u);
+  EXPECT_EQ(LocalSaveFunctions::DecompressString(PreferenceStore::OpenFile(store.File())->GetString("C")), "third");
+  store.failWith = std::errc::no_space_on_device;
+  EXPECT_FALSE(LocalSaveFunctions::Save({{"A", "again"}, {"B", "again"}}));
+  EXPECT_EQ(store.written.size(), 2u);
 }
 
 TEST_F(LocalSaveTest, EntriesThatDoNotDecodeAreDescrambled) {
