@@ -17,6 +17,7 @@ class Collider2D;
 class ContactTracker;
 class ContactRecorder;
 class LayerFilter;
+class TurnClearance;
 
 // The 2D physics world of an engine, stepped once per engine fixed step.
 //
@@ -89,9 +90,9 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<ContactTracker> contacts_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<TurnClearance> clearance_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
-  std::vector<Rigidbody2D*> waitingTurns_;
   std::array<uint32_t, kLayerCount> masks_;
   uint64_t nextColliderId_ = 1;
   bool deferredTurns_ = true;
