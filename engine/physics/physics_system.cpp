@@ -122,12 +122,6 @@ void PhysicsSystem::EndContactsOf(const Rigidbody2D& body) {
     if (c->system_ == this && c->fixture_ && body.body_ && c->fixture_->GetBody() == body.body_) contacts_->Remove(*c);
 }
 
-void PhysicsSystem::SetDeferredTurns(bool deferred) {
-  deferredTurns_ = deferred;
-  if (deferred) return;
-  for (Rigidbody2D* b : bodies_) b->SettleTurn();
-}
-
 void PhysicsSystem::OnFixedStep(float seconds) {
   if (seconds <= 0) return;
   SyncBeforeStep(seconds);

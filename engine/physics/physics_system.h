@@ -56,8 +56,9 @@ class PhysicsSystem final : public EngineSystem {
   // while its shapes are clear of everything they could meet in the step, and
   // takes the new one once they come near: re-filing it in the broad phase
   // every step is what a turn costs. What the bodies do, touch and report is
-  // the same either way. On by default; off pushes every turn at once.
-  void SetDeferredTurns(bool deferred);
+  // the same either way. On by default; off pushes every turn at the next
+  // step, the waiting ones included.
+  void SetDeferredTurns(bool deferred) { deferredTurns_ = deferred; }
   bool GetDeferredTurns() const { return deferredTurns_; }
   // Bodies whose turn waited through the last step.
   int WaitingTurns() const { return waitingCount_; }
