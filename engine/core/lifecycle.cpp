@@ -10,6 +10,11 @@
 
 namespace tuvari {
 
+Lifecycle::Lifecycle(Engine& engine)
+    : engine_(engine),
+      stages_{Stage{Component::kNoUpdate, {}}, Stage{Component::kNoLateUpdate, {}},
+              Stage{Component::kNoFixedUpdate, {}}} {}
+
 void Lifecycle::CallSafely(Component& component, void (Component::*hook)()) {
   try {
     (component.*hook)();
@@ -121,8 +126,11 @@ void Lifecycle::JoinStages(Component& c) {
     if ((c.idleStages_ | c.stageMember_) & stage.flag) continue;
     stage.members.insert(After(stage.members, c.creationIndex_), &c);
     c.stageMember_ |= stage.flag;
-    ++stage.changes;
   }
+}
+
+bool Lifecycle::SitsOut(const Component& c, const Stage& stage) {
+  return (c.idleStages_ & stage.flag) || !c.IsAlive() || !c.started_ || !c.enableHookCalled_;
 }
 
 void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
@@ -131,15 +139,15 @@ void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
   size_t stale = 0;
   for (size_t i = 0; i < stage.members.size();) {
     Component* c = stage.members[i];
-    if ((c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_) {
+    if (SitsOut(*c, stage)) {
       ++stale;
       ++i;
       continue;
     }
-    const uint64_t changes = stage.changes;
+    const size_t count = stage.members.size();
     const uint64_t at = c->creationIndex_;
     CallSafely(*c, hook);
-    if (stage.changes == changes) {
+    if (stage.members.size() == count) {
       ++i;
       continue;
     }
@@ -148,17 +156,13 @@ void Lifecycle::RunStage(Stage& stage, void (Component::*hook)()) {
   // Members that stopped or lack the hook leave; a stopped one joins again when it runs again.
   if (stale > 16 && stale * 4 > stage.members.size())
     std::erase_if(stage.members, [&stage](Component* c) {
-      const bool leaves = (c->idleStages_ & stage.flag) || !c->IsAlive() || !c->started_ || !c->enableHookCalled_;
+      const bool leaves = SitsOut(*c, stage);
       if (leaves) c->stageMember_ &= static_cast<unsigned char>(~stage.flag);
       return leaves;
     });
 }
 
-void Lifecycle::RunUpdate() {
-  static_assert(Component::kNoUpdate == 1 && Component::kNoLateUpdate == 2 && Component::kNoFixedUpdate == 4,
-                "the stage lists in lifecycle.h use these flags");
-  RunStage(stages_[0], &Component::Update);
-}
+void Lifecycle::RunUpdate() { RunStage(stages_[0], &Component::Update); }
 void Lifecycle::RunLateUpdate() { RunStage(stages_[1], &Component::LateUpdate); }
 void Lifecycle::RunFixedUpdate() { RunStage(stages_[2], &Component::FixedUpdate); }
 

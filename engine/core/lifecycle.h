@@ -38,7 +38,7 @@ class Component;
 // call, destroys are queued, and iteration runs over snapshots.
 class Lifecycle {
  public:
-  explicit Lifecycle(Engine& engine) : engine_(engine) {}
+  explicit Lifecycle(Engine& engine);
 
   void BeginBuild();
   void EndBuild();
@@ -77,10 +77,11 @@ class Lifecycle {
   // is enabled again; ones found stopped or without the hook (Component's
   // `idleStages_`) drop out after a pass.
   struct Stage {
-    unsigned char flag;
+    unsigned char flag;  // the component's idleStages_ bit for this stage's hook
     std::vector<Component*> members;
-    uint64_t changes = 0;  // joins, so a pass knows when to find its place again
   };
+  // A member that does not run in the stage: stopped, gone or without the hook.
+  static bool SitsOut(const Component& component, const Stage& stage);
   // Calls the hook of every running component that has it, in creation order.
   void RunStage(Stage& stage, void (Component::*hook)());
   // The first member created after the given creation index.
@@ -103,7 +104,7 @@ class Lifecycle {
   std::vector<GameObject*> builtObjects_;
   std::vector<Component*> builtComponents_;  // added to objects that existed before the build
   std::vector<Component*> registry_;  // every live component, creation order
-  std::array<Stage, 3> stages_{Stage{1, {}}, Stage{2, {}}, Stage{4, {}}};  // Update, LateUpdate, FixedUpdate
+  std::array<Stage, 3> stages_;  // Update, LateUpdate, FixedUpdate
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> objectQueue_;
   std::vector<Component*> componentQueue_;

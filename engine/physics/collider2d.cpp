@@ -88,14 +88,16 @@ Rigidbody2D* Collider2D::AttachedForSync() {
   return attachedForSync_.Get();
 }
 
-bool Collider2D::ShapeKnownToFit(Rigidbody2D* body) const {
-  if (!fitKnown_ || !built_ || attached_ != body || builtOnBody_ != (body != nullptr) || builtTrigger_ != isTrigger_)
-    return false;
-  if (fitOutlineVersion_ != outlineVersion_ || (body && &body->GetGameObject() != &GetGameObject())) return false;
-  return GetTransform().GetLossyScale() == fitScale_;
+bool Collider2D::BuiltFor(const Rigidbody2D* body) const {
+  return built_ && attached_ == body && builtOnBody_ == (body != nullptr) && builtTrigger_ == isTrigger_;
 }
 
-void Collider2D::RememberFit(Rigidbody2D* body) {
+bool Collider2D::ShapeKnownToFit(const Rigidbody2D* body) const {
+  return fitKnown_ && BuiltFor(body) && fitOutlineVersion_ == outlineVersion_ &&
+         GetTransform().GetLossyScale() == fitScale_;
+}
+
+void Collider2D::RememberFit(const Rigidbody2D* body) {
   fitKnown_ = !body || &body->GetGameObject() == &GetGameObject();
   fitOutlineVersion_ = outlineVersion_;
   fitScale_ = GetTransform().GetLossyScale();
@@ -111,16 +113,14 @@ void Collider2D::SyncShape() {
   if (!ShapeKnownToFit(body)) {
     const std::vector<Vector2> polygon =
         TransformOutline(GetLocalOutline(), ColliderToBody(GetGameObject(), body ? &body->GetGameObject() : nullptr));
-    const bool same = built_ && attached_ == body && builtOnBody_ == (body != nullptr) &&
-                      builtTrigger_ == isTrigger_ && SamePolygon(polygon, builtPolygon_);
-    if (!same) {
+    const bool rebuilt = !BuiltFor(body) || !SamePolygon(polygon, builtPolygon_);
+    if (rebuilt) {
       // Rebuilt in place: the pairs it is in stay, so a reshaped collider sends no exit and enter.
       DestroyShape();
       Build(body, polygon);
-      RememberFit(body);
-      return;
     }
     RememberFit(body);
+    if (rebuilt) return;
   }
   if (ownBody_) PushOwnBodyPose();
   if (builtLayer_ != CurrentLayer()) {

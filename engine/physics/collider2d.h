@@ -78,11 +78,15 @@ class Collider2D : public Component {
   bool WantsWorld() const;
   // GetAttachedRigidbody, looked up again only once the hierarchy has changed.
   Rigidbody2D* AttachedForSync();
+  // Whether the shape stands in the world as wanted for `body`: on it (or on
+  // its own static body for none), a sensor when a trigger.
+  bool BuiltFor(const Rigidbody2D* body) const;
   // Whether the shape last found matching still does, known without rebuilding
-  // its polygon: nothing it was made from has changed (only the body's own
-  // object's scale counts for a collider on the body's object or on none).
-  bool ShapeKnownToFit(Rigidbody2D* body) const;
-  void RememberFit(Rigidbody2D* body);
+  // its polygon: nothing it was made from has changed (known only for a
+  // collider on the body's own object or on none, where its object's scale is
+  // all that places the outline on the body).
+  bool ShapeKnownToFit(const Rigidbody2D* body) const;
+  void RememberFit(const Rigidbody2D* body);
   // Creates or updates the physics shape to match the component and its
   // transform; called before every physics step.
   void SyncShape();

@@ -33,7 +33,8 @@ PhysicsSystem::PhysicsSystem()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
       contacts_(std::make_unique<ContactTracker>()),
       recorder_(std::make_unique<ContactRecorder>()),
-      filter_(std::make_unique<LayerFilter>(*this)) {
+      filter_(std::make_unique<LayerFilter>(*this)),
+      clearance_(std::make_unique<TurnClearance>(*this)) {
   masks_.fill(0xFFFFFFFFu);
   world_->SetAllowSleeping(false);
   world_->SetContactListener(recorder_.get());
@@ -121,12 +122,6 @@ void PhysicsSystem::EndContactsOf(const Rigidbody2D& body) {
     if (c->system_ == this && c->fixture_ && body.body_ && c->fixture_->GetBody() == body.body_) contacts_->Remove(*c);
 }
 
-void PhysicsSystem::SetDeferredTurns(bool deferred) {
-  deferredTurns_ = deferred;
-  if (deferred) return;
-  for (Rigidbody2D* b : bodies_) b->SettleTurn();
-}
-
 void PhysicsSystem::OnFixedStep(float seconds) {
   if (seconds <= 0) return;
   SyncBeforeStep(seconds);
@@ -150,15 +145,17 @@ void PhysicsSystem::SyncBeforeStep(float seconds) {
 }
 
 void PhysicsSystem::SettleTurnsInReach(float seconds) {
-  // Every shape is in place now; game code no longer runs before the step.
-  waitingTurns_.clear();
-  for (Rigidbody2D* b : bodies_)
-    if (b->turnWaits_ && b->IsInWorld()) waitingTurns_.push_back(b);
+  // Every shape is in place now; game code no longer runs before the step. The
+  // shapes are gathered once, before the first turn is taken.
   waitingCount_ = 0;
-  if (waitingTurns_.empty()) return;
-  const TurnClearance clearance(*world_, *this, seconds);
-  for (Rigidbody2D* b : waitingTurns_) {
-    if (clearance.IsClear(*b))
+  bool gathered = false;
+  for (Rigidbody2D* b : bodies_) {
+    if (!b->turnWaits_ || !b->IsInWorld()) continue;
+    if (!gathered) {
+      clearance_->Gather(*world_, seconds);
+      gathered = true;
+    }
+    if (clearance_->IsClear(*b))
       ++waitingCount_;
     else
       b->SettleTurn();

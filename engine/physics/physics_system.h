@@ -17,6 +17,7 @@ class Collider2D;
 class ContactTracker;
 class ContactRecorder;
 class LayerFilter;
+class TurnClearance;
 
 // The 2D physics world of an engine, stepped once per engine fixed step.
 //
@@ -55,8 +56,9 @@ class PhysicsSystem final : public EngineSystem {
   // while its shapes are clear of everything they could meet in the step, and
   // takes the new one once they come near: re-filing it in the broad phase
   // every step is what a turn costs. What the bodies do, touch and report is
-  // the same either way. On by default; off pushes every turn at once.
-  void SetDeferredTurns(bool deferred);
+  // the same either way. On by default; off pushes every turn at the next
+  // step, the waiting ones included.
+  void SetDeferredTurns(bool deferred) { deferredTurns_ = deferred; }
   bool GetDeferredTurns() const { return deferredTurns_; }
   // Bodies whose turn waited through the last step.
   int WaitingTurns() const { return waitingCount_; }
@@ -89,9 +91,9 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<ContactTracker> contacts_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<TurnClearance> clearance_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
-  std::vector<Rigidbody2D*> waitingTurns_;
   std::array<uint32_t, kLayerCount> masks_;
   uint64_t nextColliderId_ = 1;
   bool deferredTurns_ = true;

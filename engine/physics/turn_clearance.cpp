@@ -4,7 +4,6 @@
 
 #include "engine/physics/box2d_math.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace tuvari {
@@ -24,8 +23,10 @@ b2AABB Grown(b2AABB box, float by) {
 }
 }  // namespace
 
-TurnClearance::TurnClearance(const b2World& world, const PhysicsSystem& system, float step)
-    : system_(system), step_(step), gravity_(world.GetGravity()) {
+void TurnClearance::Gather(const b2World& world, float step) {
+  step_ = step;
+  gravity_ = world.GetGravity();
+  for (std::vector<Shape>& shapes : byLayer_) shapes.clear();
   for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;
     ForEachShape(*body, [this](const Shape& shape, int layer) { byLayer_[layer].push_back(shape); });
@@ -33,7 +34,6 @@ TurnClearance::TurnClearance(const b2World& world, const PhysicsSystem& system, 
 }
 
 bool TurnClearance::IsClear(const Rigidbody2D& waiting) const {
-  if (!waiting.body_) return true;
   bool clear = true;
   ForEachShape(*waiting.body_, [&](const Shape& own, int layer) { clear = clear && Clear(own, layer); });
   return clear;

@@ -4,9 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/physics/physics_system.h"
+
 namespace tuvari {
 
-class PhysicsSystem;
 class Rigidbody2D;
 
 // Tells whether a body whose turn waits (its angle in the world lags its
@@ -16,11 +17,13 @@ class Rigidbody2D;
 // in the step. Clear means the step comes out the same whichever angle it has.
 // Solid shapes that could hit each other are kept much further apart, so that
 // the pose is exact for several steps before the physics engine pairs them.
+// One lives as long as its physics system and keeps its lists from step to step.
 class TurnClearance {
  public:
-  // The shapes of the world as they stand just before the step.
-  TurnClearance(const b2World& world, const PhysicsSystem& system, float step);
+  explicit TurnClearance(const PhysicsSystem& system) : system_(system) {}
 
+  // Takes the shapes of the world as they stand just before a step of `step` seconds.
+  void Gather(const b2World& world, float step);
   bool IsClear(const Rigidbody2D& waiting) const;
 
  private:
@@ -38,9 +41,9 @@ class TurnClearance {
   bool Clear(const Shape& own, int layer) const;
 
   const PhysicsSystem& system_;
-  float step_;
-  b2Vec2 gravity_;
-  std::array<std::vector<Shape>, 32> byLayer_;
+  float step_ = 0;
+  b2Vec2 gravity_{0, 0};
+  std::array<std::vector<Shape>, PhysicsSystem::kLayerCount> byLayer_;
 };
 
 }  // namespace tuvari

@@ -117,8 +117,10 @@ std::string Json::Write(const JsonValue& value) {
 }
 
 std::optional<JsonValue> Json::Parse(std::string_view text) {
+  if (std::optional<JsonValue> value = ParseAsIs(text)) return value;
+  // What mending changes the parser refuses, so only refused text is mended.
   if (std::optional<std::string> mended = MendJsonText(text)) return ParseAsIs(*mended);
-  return ParseAsIs(text);
+  return std::nullopt;
 }
 
 std::optional<JsonValue> Json::ParseAsIs(std::string_view text) {

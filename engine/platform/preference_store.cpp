@@ -60,14 +60,6 @@ void AppendGroup(std::string& out, const char* name, const Values& values, Appen
   out.push_back('}');
 }
 
-std::optional<std::string> ReadWithFileIo(const std::filesystem::path& path, std::error_code* error) {
-  return FileIo::ReadAll(path, error);
-}
-
-bool WriteWithFileIo(const std::filesystem::path& path, std::string_view text, std::error_code* error) {
-  return FileIo::WriteAtomic(path, text, error);
-}
-
 // The first folder on the way to `file` that exists but is no folder, if any.
 std::optional<std::filesystem::path> FileInTheWay(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -90,8 +82,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
                                                            PreferenceFileOptions options) {
   auto store = std::make_unique<PreferenceStore>();
   store->file_ = file;
-  if (!options.read) options.read = &ReadWithFileIo;
-  if (!options.write) options.write = &WriteWithFileIo;
+  if (!options.read) options.read = &FileIo::ReadAll;
+  if (!options.write) options.write = &FileIo::WriteAtomic;
   store->options_ = std::move(options);
   store->Load();
   return store;

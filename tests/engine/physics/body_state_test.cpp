@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace tuvari::physics_test {
@@ -203,6 +206,67 @@ TEST_F(BodyState, ScaledAndRotatedCollidersUseTheirWorldShape) {
   const Rect bounds = pipe->GetComponent<Collider2D>()->GetBounds();
   EXPECT_NEAR(bounds.width, 1, 1e-4);
   EXPECT_NEAR(bounds.height, 5, 1e-4);
+}
+
+// A collider keeps its shape while nothing that places it has changed; each of
+// these changes must still reach the world. The zone at x 3 is out of reach
+// until the change, made once three frames have passed.
+TEST_F(BodyState, AKeptShapeFollowsEveryChangeOfWhatPlacesItOnItsBody) {
+  GameObject* holder = nullptr;
+  GameObject* bird = nullptr;
+  auto rest = [](GameObject* o) { o->AddComponent<Rigidbody2D>()->SetGravityScale(0); };
+  auto fly = [](GameObject* o) {
+    auto* body = o->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetVelocity({10, 0});
+  };
+  auto childHitbox = [&] {
+    GameObject* hitbox = engine.CreateObject("Hitbox", bird);
+    hitbox->SetTag("Player");
+    AddBox(*hitbox, {1, 1}, false);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<void()> change;
+    Strings zoneSees;
+  } cases[] = {
+      {"a child hitbox moves on its resting body",
+       [&] {
+         rest(bird);
+         childHitbox();
+       },
+       [&] { bird->GetTransform().Find("Hitbox")->SetLocalPosition({3, 0, 0}); }, {"enter Player"}},
+      {"a holder scales the resting body's object",
+       [&] {
+         bird->GetTransform().SetParent(&holder->GetTransform());
+         rest(bird);
+         AddBox(*bird, {1, 1}, false);
+       },
+       [&] { holder->GetTransform().SetLocalScale({7, 1, 1}); }, {"enter Player"}},
+      {"a static box gets a flying body", [&] { AddBox(*bird, {1, 1}, false); }, [&] { fly(bird); },
+       {"enter Player", "exit Player"}},
+      {"a static box goes under a flying body",
+       [&] {
+         fly(holder);
+         AddBox(*bird, {1, 1}, false);
+       },
+       [&] { bird->GetTransform().SetParent(&holder->GetTransform(), true); }, {"enter Player", "exit Player"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder = MakeObject("Holder", {0, 0, 0}, "Untagged");
+    bird = MakeObject("Bird", {0, 0, 0}, "Player");
+    GameObject* zone = MakeStatic("Zone", {3, 0, 0}, "Score", true);
+    c.setUp();
+    engine.StepFrames(3);
+    ASSERT_EQ(LogOf(zone), Strings{});
+    c.change();
+    engine.StepSeconds(0.6);
+    EXPECT_EQ(LogOf(zone), c.zoneSees);
+    for (GameObject* o : {holder, bird, zone}) engine.Destroy(o);
+    engine.Step();
+  }
 }
 
 }  // namespace

@@ -218,6 +218,18 @@ TEST_P(TurnedBar, SwitchingDeferralOffTakesEveryWaitingTurn) {
   EXPECT_EQ(PhysicsSystem::Of(engine).WaitingTurns(), 0);
 }
 
+TEST_P(TurnedBar, SwitchedOffNoTurnWaitsEvenClearOfEverything) {
+  Turn();
+  engine.Step();
+  PhysicsSystem::Of(engine).SetDeferredTurns(false);
+  engine.Step();
+  EXPECT_EQ(PhysicsSystem::Of(engine).WaitingTurns(), 0);
+  bar->GetTransform().SetEulerAngles({0, 0, 60});
+  engine.Step();
+  EXPECT_EQ(PhysicsSystem::Of(engine).WaitingTurns(), 0);
+  EXPECT_FLOAT_EQ(BodyOf(bar).GetRotation(), 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(Turns, TurnedBar, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Deferred" : "Pushed"); });
 INSTANTIATE_TEST_SUITE_P(Turns, TurnedBarChanges, ::testing::Values(false, true),
