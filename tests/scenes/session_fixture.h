@@ -1,11 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/data_directory.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -37,6 +39,7 @@
 #include "services/local_analytics_service.h"
 #include "services/service_hooks.h"
 #include "tests/support/recording_analytics.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 
@@ -64,11 +67,19 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   Log::ClearHistory();
 }
 
-// A session from launch through the game's build order.
+// A session from launch through the game's build order, its data folder
+// (screenshots) in a temporary folder.
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() { ResetGameState(); }
-  ~SessionTest() override { ResetGameState(); }
+  SessionTest() {
+    ResetGameState();
+    DataDirectory::SetOverride(DataFolder());
+  }
+  ~SessionTest() override {
+    ResetGameState();
+    DataDirectory::SetOverride({});
+  }
+  std::filesystem::path DataFolder() const { return tempFolder.Path() / "data"; }
 
   // Installs analytics that remember events and answers these remote values (a JSON object).
   void UseRemoteConfig(const std::string& overrides = "{}") {
@@ -170,6 +181,7 @@ class SessionTest : public ::testing::Test {
     return false;
   }
 
+  testing::TempDir tempFolder;
   Engine engine;
   // The phone's screen at launch, pixels.
   int screenWidth = 540;
