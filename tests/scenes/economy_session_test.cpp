@@ -18,7 +18,6 @@ class EconomySessionTest : public SessionTest {
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   bool UpgradeLogged(long long index) const {
     for (const auto& e : analytics->events) {
       auto it = e.params.find("index");

@@ -28,7 +28,6 @@ class EggSessionTest : public SessionTest {
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   bool EggScreenShown() { return Shown(Ui()._StreakEarning); }
   std::string TextOf(const char* name) {
     GameObject* object = engine.Find(name);

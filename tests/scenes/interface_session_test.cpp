@@ -17,7 +17,6 @@ class InterfaceSessionTest : public SessionTest {
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
 };
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {

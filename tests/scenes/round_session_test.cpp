@@ -23,7 +23,6 @@ class RoundSessionTest : public SessionTest {
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Settle());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   static std::optional<JsonValue> Stored(std::string_view key) { return StoredProfileMember(key); }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
 };

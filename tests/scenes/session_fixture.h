@@ -35,6 +35,7 @@
 #include "scenes/build_order.h"
 #include "services/advert_service.h"
 #include "services/analytics_service.h"
+#include "services/api_manager.h"
 #include "services/crash_reporter.h"
 #include "services/local_analytics_service.h"
 #include "services/service_hooks.h"
@@ -136,6 +137,15 @@ class SessionTest : public ::testing::Test {
   std::string ActiveScene() { return engine.Scenes().GetActiveScene().GetName(); }
   UIController& Ui() { return *UIController::inst; }
   static bool Shown(const Handle<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
+  static PlayerProfile& Profile() { return *App::m_PlayerProfile; }
+  // The backend's user record arriving, with this many referred friends of that handle added.
+  static void ReceiveUser(ApiManager::User user, int friends = 0, const std::string& handle = "@friend") {
+    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), handle});
+    ApiManager* api = ApiManager::Instance();
+    api->userData = std::move(user);
+    api->gotUserData.Raise();
+  }
   // A fresh player's earn tab is locked; the tab bar reads the unlock when it is shown again.
   void UnlockEarnTab() {
     App::m_PlayerProfile->_EarnUnlocked = true;

@@ -36,7 +36,6 @@ class ShareSessionTest : public SessionTest {
     App::m_PlayerProfile->_BestPipeScoreOG = 37;
     ASSERT_TRUE(Click("NestTab"));
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   static int StoredInt(std::string_view key) { return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key), 0); }
   static bool ActiveSelf(GameObject* object) { return object && object->ActiveSelf(); }
 
