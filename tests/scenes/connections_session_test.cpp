@@ -24,10 +24,7 @@ constexpr const char* kRemote =
 class ConnectionsSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remote = "{}") {
-    UseRemoteConfig(remote);
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome(remote));
   }
   std::string TextOf(const char* name) {
     GameObject* object = engine.FindIncludingInactive(name);

@@ -14,9 +14,7 @@ namespace {
 class EconomySessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   bool UpgradeLogged(long long index) const {
     for (const auto& e : analytics->events) {

@@ -24,9 +24,7 @@ namespace {
 class EggSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   bool EggScreenShown() { return Shown(Ui()._StreakEarning); }
   std::string TextOf(const char* name) {

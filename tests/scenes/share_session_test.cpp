@@ -30,9 +30,7 @@ class ShareSessionTest : public SessionTest {
   }
   ~ShareSessionTest() override { ShareSheet::Install(std::make_unique<RecordingShareSheet>()); }
   void Start() {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
     App::m_PlayerProfile->_BestPipeScoreOG = 37;
     ASSERT_TRUE(Click("NestTab"));
   }
