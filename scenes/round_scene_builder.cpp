@@ -10,8 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -36,6 +34,7 @@
 #include "scenes/scene_layout.h"
 #include "scenes/scene_parts.h"
 #include "scenes/screen_fitting.h"
+#include "scenes/ui_kit.h"
 
 namespace tuvari {
 namespace {
@@ -214,14 +213,8 @@ void RoundSceneBuilder::MakeBird() {
 }
 
 void RoundSceneBuilder::MakeCanvas() {
-  canvas_ = engine_.CreateObject("Canvas");
   // Under the shared interface: its rank-up, egg and popup screens cover the round's score.
-  canvas_->AddComponent<Canvas>()->sortingOrder = -1;
-  auto* scaler = canvas_->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {L::kCanvasWidth, L::kCanvasHeight};
-  scaler->matchWidthOrHeight = 0.5f;
-  ScreenFitting::FitCanvas(*canvas_);
+  canvas_ = &UiKit::ScaledCanvas(engine_, "Canvas", -1, {L::kCanvasWidth, L::kCanvasHeight});
   scoreDigits_ = &UiElement(engine_, "Score", *canvas_, {0.5f, 1}, {0, -60}, {400, 90});
   auto* row = scoreDigits_->AddComponent<HorizontalLayoutGroup>();
   row->spacing = 4;

@@ -15,13 +15,13 @@
 
 namespace tuvari::UiKit {
 
-GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder) {
+GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder, Vector2 referenceResolution) {
   GameObject* root = engine.CreateObject(std::move(name));
   root->AddComponent<RectTransform>();
   root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
   auto* scaler = root->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1080, 1920};
+  scaler->referenceResolution = referenceResolution;
   scaler->matchWidthOrHeight = 0.5f;
   ScreenFitting::FitCanvas(*root);
   return *root;

@@ -26,8 +26,9 @@ inline constexpr Vector2 kBottom{0.5f, 0};
 inline constexpr Vector2 kLeft{0, 0.5f};
 inline constexpr Vector2 kRight{1, 0.5f};
 
-// A root canvas laid out for a 1080 x 1920 phone screen and fitted to the screen's shape, drawn by sorting order.
-GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder);
+// A root canvas laid out for a phone screen of the reference size (1080 x 1920
+// unless given) and fitted to the screen's shape, drawn by sorting order.
+GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder, Vector2 referenceResolution = {1080, 1920});
 // An element pinned to a point of its parent.
 GameObject& Node(Engine& engine, std::string name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size);
 // An element filling its parent.

@@ -20,9 +20,7 @@ constexpr const char* kAddress = "EQBvW8Z5huBkMJYdnfAEM5JqTNkuWX3diqYENkWsIL0Xgg
 class AirdropSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
     UnlockEarnTab();
     App::m_PlayerProfile->_EarnTut = true;
     ASSERT_TRUE(Click("EarnTab"));

@@ -26,7 +26,6 @@ namespace {
 class CleanLayoutSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remoteValues = "{}") { ASSERT_TRUE(LaunchHome(remoteValues)); }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   GameObject& Named(const char* name) {
     GameObject* object = engine.FindIncludingInactive(name);
     EXPECT_TRUE(object) << name;
@@ -38,7 +37,6 @@ class CleanLayoutSessionTest : public SessionTest {
     EXPECT_TRUE(found) << name << "/" << path;
     return found->GetGameObject();
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   // The earn page, its tutorial already seen.
   void OpenEarnPage() {
     UnlockEarnTab();
@@ -46,13 +44,10 @@ class CleanLayoutSessionTest : public SessionTest {
     ASSERT_TRUE(Click("EarnTab"));
   }
   // The server's user record arriving with the referral link and this many friends.
-  void ReceiveUser(const std::string& link, int friends, const std::string& handle = "@friend") {
-    ApiManager* api = ApiManager::Instance();
+  static void ReceiveLink(const std::string& link, int friends, const std::string& handle = "@friend") {
     ApiManager::User user;
     user.referral_link = link;
-    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), handle});
-    api->userData = user;
-    api->gotUserData.Raise();
+    ReceiveUser(std::move(user), friends, handle);
   }
   void SetLoginStreak(int days) {
     auto stat = std::make_shared<LoginStreakStat>();
@@ -272,7 +267,7 @@ TEST_P(InvitePageLayoutTest, TheLinkAndTheTiersReadCleanly) {
   const InviteCase& c = GetParam();
   Start();
   Profile()._InviteTut = true;
-  ReceiveUser(c.link, c.friends);
+  ReceiveLink(c.link, c.friends);
   ASSERT_TRUE(Click("InviteTab"));
   engine.Step();  // the tier list lays its rows out
   const LaidOutText link = LayOut(Named("ReferralLinkText"));
@@ -295,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CleanLayoutSessionTest, TheFriendsListScrollsLongHandlesClearOfItsButtons) {
   Start();
   Profile()._InviteTut = true;
-  ReceiveUser("https://t.me/TuvariBirdBot?start=r1", 40, "@" + std::string(32, 'W'));
+  ReceiveLink("https://t.me/TuvariBirdBot?start=r1", 40, "@" + std::string(32, 'W'));
   ASSERT_TRUE(Click("InviteTab"));
   ASSERT_TRUE(Click("FriendsButton"));
   engine.Step();

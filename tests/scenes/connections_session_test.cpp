@@ -24,29 +24,16 @@ constexpr const char* kRemote =
 class ConnectionsSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remote = "{}") {
-    UseRemoteConfig(remote);
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
-  }
-  // The backend's user record arrives with this many referred friends.
-  void ReceiveReferrals(int friends) {
-    ApiManager* api = ApiManager::Instance();
-    ApiManager::User user;
-    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), "@friend" + std::to_string(i)});
-    api->userData = user;
-    api->gotUserData.Raise();
+    ASSERT_TRUE(LaunchHome(remote));
   }
   std::string TextOf(const char* name) {
     GameObject* object = engine.FindIncludingInactive(name);
     return object ? object->GetComponent<Text>()->GetText() : "<none>";
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   bool EarnBadgeShown() {
     Transform* badge = engine.Find("EarnTab")->GetTransform().Find("Notification");
     return badge && badge->GetGameObject().ActiveInHierarchy();
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
 };
 
 TEST_F(ConnectionsSessionTest, AReferralTierMultipliesTheHomeRateTheIdleIncomeAndTheOfflineEarnings) {
@@ -55,7 +42,7 @@ TEST_F(ConnectionsSessionTest, AReferralTierMultipliesTheHomeRateTheIdleIncomeAn
   const double shownAt = engine.GetTime().gameTime;
   EXPECT_EQ(TextOf("FeatherAmount"), "12.000 <sprite=0> / MIN");
 
-  ReceiveReferrals(3);  // the second tier: x3
+  ReceiveUser({}, 3);  // the second tier: x3
   EXPECT_EQ(TextOf("FeatherAmount"), "36.000 <sprite=0> / MIN") << "the home screen hears the same record";
   EXPECT_EQ(TextOf("InviteBonusText"), "3X IDLE EARNINGS INCREASE");
 

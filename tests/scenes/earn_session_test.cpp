@@ -16,10 +16,7 @@ class EarnSessionTest : public SessionTest {
  protected:
   void SetUp() override {
     SystemBrowser::ClearRecorded();
-    UseRemoteConfig(kRemote);
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome(kRemote));
     UnlockEarnTab();
   }
   void TearDown() override { SystemBrowser::ClearRecorded(); }

@@ -14,11 +14,8 @@ namespace {
 class EconomySessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   bool UpgradeLogged(long long index) const {
     for (const auto& e : analytics->events) {
       auto it = e.params.find("index");

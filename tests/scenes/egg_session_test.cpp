@@ -24,11 +24,8 @@ namespace {
 class EggSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   bool EggScreenShown() { return Shown(Ui()._StreakEarning); }
   std::string TextOf(const char* name) {
     GameObject* object = engine.Find(name);

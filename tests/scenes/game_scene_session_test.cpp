@@ -12,9 +12,7 @@ namespace {
 class GameSceneSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
 };

@@ -21,9 +21,7 @@ using Quest = GameConstants::QuestMode;
 class HandOffSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   SceneLoader& Loader() { return *Context::Instance->GetSceneLoader(); }
   CloudTransition& Clouds() { return *CloudTransition::Instance(); }

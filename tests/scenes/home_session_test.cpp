@@ -74,9 +74,7 @@ TEST_F(HomeSessionTest, HomeShowsTheBarAndTheDemoFlightAndPaysTheIdleIncomeAfter
 }
 
 TEST_F(HomeSessionTest, ARoundRemovesTheDemoFlightAndTheReturnHomeStartsANewOne) {
-  Launch();
-  ASSERT_TRUE(ReachHome());
-  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(LaunchHome());
   EXPECT_EQ(TextOf("FeatherText"), "0");
   EXPECT_EQ(engine.Find("FeatherAmount"), nullptr) << "hidden on the first launch";
   ASSERT_NE(engine.Find("HomeDemo"), nullptr);

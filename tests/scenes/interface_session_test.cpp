@@ -13,11 +13,8 @@ namespace {
 class InterfaceSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
 };
 
 TEST_F(InterfaceSessionTest, TabButtonsSwitchTheScreens) {

@@ -171,6 +171,12 @@ struct ShownControl {
   std::string name;
 };
 
+// A panel among the drawn items: where it is drawn and the box it hides.
+struct ShownPanel {
+  size_t order = 0;
+  Box box;
+};
+
 class Inspector {
  public:
   // Findings about the items under the roots; about everything without roots.
@@ -181,6 +187,8 @@ class Inspector {
   std::vector<std::string> Run() {
     Canvas::ForceUpdateCanvases();
     items_ = CollectUiDrawItems(engine_);
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (IsPanel(items_[i])) panels_.push_back({i, ShownBox(items_[i])});
     for (size_t i = 0; i < items_.size(); ++i)
       if (items_[i].text && items_[i].Visible() && InScope(items_[i].text->GetGameObject()))
         if (std::optional<ShownText> text = LayOut(items_[i], i); text && !Hidden(text->letters, i))
@@ -208,8 +216,10 @@ class Inspector {
   }
   // Whether a panel drawn after `order` (and before `before`) covers the box.
   bool Covered(const Box& box, size_t order, size_t before) const {
-    for (size_t i = order + 1; i < std::min(before, items_.size()); ++i)
-      if (IsPanel(items_[i]) && ShownBox(items_[i]).Contains(box, 0)) return true;
+    auto panel = std::upper_bound(panels_.begin(), panels_.end(), order,
+                                  [](size_t at, const ShownPanel& p) { return at < p.order; });
+    for (; panel != panels_.end() && panel->order < before; ++panel)
+      if (panel->box.Contains(box, 0)) return true;
     return false;
   }
   bool Hidden(const std::vector<Box>& boxes, size_t order) const {
@@ -313,6 +323,7 @@ class Inspector {
   std::vector<GameObject*> roots_;
   Box screen_;
   std::vector<UiDrawItem> items_;
+  std::vector<ShownPanel> panels_;  // in drawing order
   std::vector<ShownText> texts_;
   std::vector<ShownControl> controls_;
   std::vector<std::string> findings_;

@@ -117,10 +117,11 @@ bool WalletSheet(LayoutSession& s) {
   return Rested(s);
 }
 
+// The map scrolled on to a page; no scroll takes longer than the map's whole height.
 bool QuestMapPage(LayoutSession& s, int page) {
   if (!ClickAndRest(s, {"QuestMapButton"}, 4)) return false;
   QuestMap::Instance()->AnimateScrollToMap(page);
-  return Rested(s, 12);
+  return Rested(s, QuestMap::kSecondsPerScroll + 0.5);
 }
 
 bool Round(LayoutSession& s, bool quest) {

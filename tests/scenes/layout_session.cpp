@@ -138,12 +138,9 @@ bool LayoutSession::Start() {
   StorePlayer();
   if (!LaunchHome(RemoteValues())) return false;
   const LayoutValues& v = ValuesOf(fill_);
-  ApiManager* api = ApiManager::Instance();
   ApiManager::User user;
   user.currency.gems = v.gems;
-  for (int i = 0; i < v.friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), v.friendHandle});
-  api->userData = user;
-  api->gotUserData.Raise();
+  ReceiveUser(std::move(user), v.friends, v.friendHandle);
   Rest();
   return true;
 }

@@ -17,8 +17,7 @@ namespace {
 class PlayPanelSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome() && Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   GameModeController& Modes() { return *Context::Instance->GetGameModeController(); }
   Rect ScreenRect(const char* name) {

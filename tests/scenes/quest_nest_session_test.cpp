@@ -22,7 +22,6 @@ using State = ButtonStateController::ButtonState;
 class QuestNestSessionTest : public SessionTest {
  protected:
   void Start(const std::string& remoteValues = "{}") { ASSERT_TRUE(LaunchHome(remoteValues)); }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   // The text of the named object, or of its named child.
   std::string TextOf(const char* name, const char* child = nullptr) {
     GameObject* object = engine.FindIncludingInactive(name);

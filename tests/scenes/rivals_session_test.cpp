@@ -31,8 +31,7 @@ class RivalsSessionTest : public SessionTest {
  protected:
   void SetUp() override {
     Random::InitState(20240611);
-    Launch();
-    ASSERT_TRUE(ReachHome() && Settle());
+    ASSERT_TRUE(LaunchHome());
   }
   InputSystem& Input() { return *engine.GetSystem<InputSystem>(); }
   void TapAt(Vector2 screen) {

@@ -19,11 +19,8 @@ using Rank = Enums::Rank;
 class RoundSessionTest : public SessionTest {
  protected:
   void SetUp() override {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
   }
-  PlayerProfile& Profile() { return *App::m_PlayerProfile; }
   static std::optional<JsonValue> Stored(std::string_view key) { return StoredProfileMember(key); }
   bool RankUpShown() { return Shown(Ui()._RankUpScreen); }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/main_camera_aspect.h"
 #include "scenes/scene_layout.h"
 #include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/layout_session.h"
@@ -86,6 +87,40 @@ TEST(ScreenFittingSessionTest, AResizedWindowRefitsTheCameraAndTheCanvasesAndThe
   EXPECT_EQ(CameraFault(), "") << "Trophy";
   EXPECT_EQ(CanvasFault(s.engine, "Canvas", kRoundCanvas), "");
   EXPECT_EQ(CanvasFault(s.engine, "Interface", kInterface), "");
+}
+
+// A screen of every aspect class a screen can fall in (all but the never
+// classified 18:37): each is fitted by its own record of the canvases'
+// settings, so a wrong match for a class cuts the interface on its phones.
+TEST(ScreenFittingSessionTest, EveryAspectClassSeesThePlayfieldAndHoldsTheWholeInterface) {
+  struct Shape {
+    const char* aspectClass;
+    ScreenSize size;
+  };
+  const Shape shapes[] = {{"NineSixteen", {1080, 1920}},          {"ThreeFour", {768, 1024}},
+                          {"ThreeFive", {600, 1000}},             {"FortyOneFiftyNine", {1390, 2000}},
+                          {"NineEighteen", {1000, 2000}},         {"S9", {975, 2000}},
+                          {"ZeroPointFourSevenFive", {950, 2000}}, {"Iphone12", {923, 2000}},
+                          {"Zero", {900, 2000}},                  {"TwentyOneNine", {850, 2000}},
+                          {"ZeroPointFour", {800, 2000}},         {"Foldable", {720, 2000}}};
+  LayoutSession s({540, 960}, TextFill::Typical);
+  auto everyShape = [&](bool round) {
+    for (const Shape& shape : shapes) {
+      SCOPED_TRACE(s.ActiveScene() + " at " + shape.size.Name());
+      s.engine.SetScreenSize(shape.size.width, shape.size.height);
+      s.Rest(0.1);
+      ASSERT_EQ(NameOf(MainCameraAspect()), shape.aspectClass);
+      EXPECT_EQ(CameraFault(), "");
+      EXPECT_EQ(CanvasFault(s.engine, "Interface", kInterface), "");
+      if (round) {
+        EXPECT_EQ(CanvasFault(s.engine, "Canvas", kRoundCanvas), "");
+      }
+    }
+  };
+  ASSERT_TRUE(s.Start());
+  everyShape(false);
+  ASSERT_TRUE(s.PlayClassic());
+  everyShape(true);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/data_directory.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -33,10 +35,12 @@
 #include "scenes/build_order.h"
 #include "services/advert_service.h"
 #include "services/analytics_service.h"
+#include "services/api_manager.h"
 #include "services/crash_reporter.h"
 #include "services/local_analytics_service.h"
 #include "services/service_hooks.h"
 #include "tests/support/recording_analytics.h"
+#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 
@@ -64,11 +68,19 @@ inline void ResetGameState(Settings settings = Settings::Defaults()) {
   Log::ClearHistory();
 }
 
-// A session from launch through the game's build order.
+// A session from launch through the game's build order, its data folder
+// (screenshots) in a temporary folder.
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() { ResetGameState(); }
-  ~SessionTest() override { ResetGameState(); }
+  SessionTest() {
+    ResetGameState();
+    DataDirectory::SetOverride(DataFolder());
+  }
+  ~SessionTest() override {
+    ResetGameState();
+    DataDirectory::SetOverride({});
+  }
+  std::filesystem::path DataFolder() const { return tempFolder.Path() / "data"; }
 
   // Installs analytics that remember events and answers these remote values (a JSON object).
   void UseRemoteConfig(const std::string& overrides = "{}") {
@@ -125,6 +137,15 @@ class SessionTest : public ::testing::Test {
   std::string ActiveScene() { return engine.Scenes().GetActiveScene().GetName(); }
   UIController& Ui() { return *UIController::inst; }
   static bool Shown(const Handle<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
+  static PlayerProfile& Profile() { return *App::m_PlayerProfile; }
+  // The backend's user record arriving, with this many referred friends of that handle added.
+  static void ReceiveUser(ApiManager::User user, int friends = 0, const std::string& handle = "@friend") {
+    for (int i = 0; i < friends; ++i) user.referred_users.push_back({"id" + std::to_string(i), handle});
+    ApiManager* api = ApiManager::Instance();
+    api->userData = std::move(user);
+    api->gotUserData.Raise();
+  }
   // A fresh player's earn tab is locked; the tab bar reads the unlock when it is shown again.
   void UnlockEarnTab() {
     App::m_PlayerProfile->_EarnUnlocked = true;
@@ -170,6 +191,7 @@ class SessionTest : public ::testing::Test {
     return false;
   }
 
+  testing::TempDir tempFolder;
   Engine engine;
   // The phone's screen at launch, pixels.
   int screenWidth = 540;

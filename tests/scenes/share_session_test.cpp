@@ -5,26 +5,22 @@
 #include <string>
 
 #include "engine/draw/offscreen_capture.h"
-#include "engine/platform/data_directory.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/preference_keys.h"
 #include "services/recording_share_sheet.h"
 #include "services/share_texts.h"
 #include "tests/scenes/session_fixture.h"
-#include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
 namespace {
 
 constexpr const char* kStoreLink = "https://store.example.com/tuvari-bird";
 
-// Sessions from launch through the nest's share area, with the data folder in
-// a temporary folder and a share sheet the test can read.
+// Sessions from launch through the nest's share area, with a share sheet the test can read.
 class ShareSessionTest : public SessionTest {
  protected:
   ShareSessionTest() {
-    DataDirectory::SetOverride(temp.Path() / "data");
     Settings settings = Settings::Current();
     settings.storePageUrl = kStoreLink;
     Settings::Install(settings);
@@ -32,22 +28,15 @@ class ShareSessionTest : public SessionTest {
     sheet = recording.get();
     ShareSheet::Install(std::move(recording));
   }
-  ~ShareSessionTest() override {
-    ShareSheet::Install(std::make_unique<RecordingShareSheet>());
-    DataDirectory::SetOverride({});
-  }
+  ~ShareSessionTest() override { ShareSheet::Install(std::make_unique<RecordingShareSheet>()); }
   void Start() {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
     App::m_PlayerProfile->_BestPipeScoreOG = 37;
     ASSERT_TRUE(Click("NestTab"));
   }
-  bool ObjectShown(const char* name) { return engine.Find(name) != nullptr; }
   static int StoredInt(std::string_view key) { return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key), 0); }
   static bool ActiveSelf(GameObject* object) { return object && object->ActiveSelf(); }
 
-  testing::TempDir temp;
   RecordingShareSheet* sheet = nullptr;
 };
 
@@ -58,11 +47,11 @@ TEST_F(ShareSessionTest, ANestScreenshotIsPreviewedSharedAndPaysTheFirstShareRew
   ASSERT_TRUE(Click("NestShareButton"));
   EXPECT_FALSE(Shown(Ui()._Navigation)) << "the tab bar is kept out of the capture";
   EXPECT_FALSE(ObjectShown("NestShareArea"));
-  EXPECT_TRUE(Logged("Saving screenshot at: " + (temp.Path() / "data").string()));
+  EXPECT_TRUE(Logged("Saving screenshot at: " + DataFolder().string()));
 
   engine.Step();
   std::filesystem::path file;
-  for (const auto& entry : std::filesystem::directory_iterator(temp.Path() / "data"))
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
     if (entry.path().filename().string().rfind("Screenshot", 0) == 0) file = entry.path();
   ASSERT_FALSE(file.empty()) << "the capture is written into the data folder";
   EXPECT_EQ(file.extension(), ".png");

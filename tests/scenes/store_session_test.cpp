@@ -27,9 +27,7 @@ class StoreSessionTest : public SessionTest {
   }
   // Launch, home, and the shop tab with the store's prices on its packs.
   void OpenShop() {
-    Launch();
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LaunchHome());
     ASSERT_TRUE(Click("ShopTab"));
     ASSERT_NE(engine.Find("ShopScreen"), nullptr);
   }
