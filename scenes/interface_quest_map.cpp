@@ -178,9 +178,16 @@ void AddQuestWorldLabel(Engine& engine, GameObject& canvas) {
   // and helmet buttons are 70 units square, 20 in from the sides, their lower
   // edges 185 below the top: the world stands below the home button, the
   // pipes below the worn-helmet badge under the helmet button.
-  Text& world = AddLabel(engine, "WorldDetail", &holder, "", 22, {0, 1}, {110, -227}, {180, 64}, Alignment::UpperLeft);
-  Text& pipes = AddLabel(engine, "LevelPipes", &holder, "", 22, {1, 1}, {-110, -277}, {180, 64}, Alignment::UpperRight);
-  for (Text* text : {&world, &pipes}) text->SetColor(Color::White());
+  // White text on a dark plate reads over the sky and the clouds drifting by.
+  auto plated = [&](const char* name, Vector2 anchor, Vector2 position, Alignment alignment) -> Text& {
+    GameObject& plate = Node(engine, std::string(name) + "Plate", &holder, anchor, position, {192, 72});
+    AddImage(plate, "white", Color{0, 0, 0, 0.4f}).raycastTarget = false;
+    Text& text = AddLabel(engine, name, &plate, "", 22, {0.5f, 0.5f}, {0, 0}, {180, 64}, alignment);
+    text.SetColor(Color::White());
+    return text;
+  };
+  Text& world = plated("WorldDetail", {0, 1}, {110, -227}, Alignment::UpperLeft);
+  Text& pipes = plated("LevelPipes", {1, 1}, {-110, -277}, Alignment::UpperRight);
   label->WorldDetail = &world;
   label->LevelPipes = &pipes;
 }

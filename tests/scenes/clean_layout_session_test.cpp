@@ -171,7 +171,13 @@ TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
   PlayQuestLevel();
   EXPECT_EQ(Named("WorldDetail").GetComponent<Text>()->GetText(), GetParam().worldText);
   EXPECT_EQ(Named("LevelPipes").GetComponent<Text>()->GetText(), GetParam().pipesText);
-  for (const char* label : {"WorldDetail", "LevelPipes"}) EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
+  for (const char* label : {"WorldDetail", "LevelPipes"}) {
+    EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
+    // White letters over passing clouds read only on the dark plate under them.
+    GameObject& plate = Named((std::string(label) + "Plate").c_str());
+    EXPECT_TRUE(Inside(LayOut(Named(label)).ink, ScreenRectOf(plate))) << label;
+    EXPECT_LT(plate.GetComponent<Image>()->GetColor().r, 0.2f) << label;
+  }
   EXPECT_EQ(Listed(LayoutFaults({&Named("QuestWorldLabel"), Ui().HomeButton.Get(), Ui().helmetButton.Get()})), "");
 }
 
