@@ -31,16 +31,21 @@ class SceneLoader : public Component {
   // An empty name logs "Scene name cannot be null or empty." and does nothing.
   // A request made while another is loading is loaded next, still covered; only
   // the latest request's callback runs.
-  void LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded = {});
-  void LoadScene(const Scene& scene, std::function<void()> onSceneLoaded = {});
+  // True when the request was taken: its callback runs once the scene is
+  // active, unless a later request replaces it. False for an empty name, a
+  // name the build list lacks, or a loader whose object is switched off (the
+  // clouds still come and go, nothing loads).
+  bool LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded = {});
+  bool LoadScene(const Scene& scene, std::function<void()> onSceneLoaded = {});
   // Loads the last scene this loader loaded again (only the warning before the first).
-  void ReloadCurrentScene(std::function<void()> onSceneLoaded = {});
+  bool ReloadCurrentScene(std::function<void()> onSceneLoaded = {});
 
   const std::string& LastLoadedScene() const { return _lastLoadedScene; }
   bool IsLoading() const { return loading_; }
 
  private:
   CloudTransition* Overlay() const;
+  bool CanLoad(std::string_view sceneName) const;
   void BeginLoading();
   Routine LoadRequested();
   void RunCallback();

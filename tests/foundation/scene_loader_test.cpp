@@ -126,7 +126,7 @@ TEST_F(SceneLoaderTest, ARequestDuringALoadLoadsNextWhileStillCovered) {
   int first = 0, second = 0;
   loader->LoadScene("Home", [&] { ++first; });
   ASSERT_TRUE(StepUntil([&] { return loader->IsLoading(); }));
-  loader->LoadScene("Trophy", [&] { ++second; });
+  EXPECT_TRUE(loader->LoadScene("Trophy", [&] { ++second; }));
   bool uncoveredBetween = false;
   ASSERT_TRUE(StepUntil([&] {
     if (ActiveScene() == "Home" && CloudsX() != 0) uncoveredBetween = true;
@@ -153,7 +153,7 @@ TEST_F(SceneLoaderTest, AShowWhileUncoveringTurnsBackAndLoads) {
 TEST_F(SceneLoaderTest, ReloadCurrentSceneLoadsTheLastOneAgain) {
   Log::ClearHistory();
   int called = 0;
-  loader->ReloadCurrentScene([&] { ++called; });  // nothing loaded through the loader yet
+  EXPECT_FALSE(loader->ReloadCurrentScene([&] { ++called; }));  // nothing loaded through the loader yet
   EXPECT_EQ(Log::History().back().message, "Scene name cannot be null or empty.");
   EXPECT_FALSE(OverlayUp());
   loader->LoadScene("Home");
@@ -170,7 +170,7 @@ TEST_F(SceneLoaderTest, ReloadCurrentSceneLoadsTheLastOneAgain) {
 TEST_F(SceneLoaderTest, AnEmptyNameOnlyWarns) {
   Log::ClearHistory();
   int called = 0;
-  loader->LoadScene("", [&] { ++called; });
+  EXPECT_FALSE(loader->LoadScene("", [&] { ++called; }));
   ASSERT_EQ(Log::History().size(), 1u);
   EXPECT_EQ(Log::History()[0].type, LogType::Warning);
   EXPECT_EQ(Log::History()[0].message, "Scene name cannot be null or empty.");
@@ -182,7 +182,7 @@ TEST_F(SceneLoaderTest, AnEmptyNameOnlyWarns) {
 TEST_F(SceneLoaderTest, AnUnknownSceneLogsUncoversAndStaysWhereItWas) {
   Log::ClearHistory();
   int called = 0;
-  loader->LoadScene("Nowhere", [&] { ++called; });
+  EXPECT_FALSE(loader->LoadScene("Nowhere", [&] { ++called; }));
   Settle();
   EXPECT_EQ(ActiveScene(), "Boot");
   EXPECT_NE(engine.Find("BootMarker"), nullptr);
@@ -191,7 +191,7 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLogsUncoversAndStaysWhereItWas) {
   bool errorLogged = false;
   for (const auto& line : Log::History()) errorLogged |= line.type == LogType::Error;
   EXPECT_TRUE(errorLogged);
-  loader->LoadScene("Home", [&] { ++called; });  // the loader is free again
+  EXPECT_TRUE(loader->LoadScene("Home", [&] { ++called; }));  // the loader is free again
   Settle();
   EXPECT_EQ(ActiveScene(), "Home");
   EXPECT_EQ(called, 1);
@@ -215,9 +215,11 @@ TEST_F(SceneLoaderTest, AnOverlayWithoutAnEntryMoveCoversAtOnce) {
 
 TEST_F(SceneLoaderTest, ALoaderThatCannotRunItsLoadUncovers) {
   loader->GetGameObject().SetActive(false);
-  loader->LoadScene("Home");
+  int called = 0;
+  EXPECT_FALSE(loader->LoadScene("Home", [&] { ++called; })) << "it will not call back";
   Settle();
   EXPECT_EQ(ActiveScene(), "Boot");
+  EXPECT_EQ(called, 0);
   EXPECT_FALSE(loader->IsLoading());
 }
 
