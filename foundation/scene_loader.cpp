@@ -36,6 +36,7 @@ bool SceneLoader::LoadScene(std::string_view sceneName, std::function<void()> on
     return false;
   }
   OnSceneLoaded = std::move(onSceneLoaded);
+  changing_ = true;
   const bool taken = CanLoad(sceneName);
   if (loading_) {
     pending_ = std::string(sceneName);
@@ -104,6 +105,7 @@ void SceneLoader::RunCallback() {
 }
 
 void SceneLoader::Uncover() {
+  changing_ = false;
   if (CloudTransition* overlay = Overlay()) overlay->Hide();
 }
 

@@ -42,6 +42,10 @@ class SceneLoader : public Component {
 
   const std::string& LastLoadedScene() const { return _lastLoadedScene; }
   bool IsLoading() const { return loading_; }
+  // A change asked of this loader is under way: from the request (empty names
+  // aside) until the clouds start to leave, loading included. The clouds
+  // leaving are not part of it: that change is done.
+  bool IsChangingScene() const { return changing_; }
 
  private:
   CloudTransition* Overlay() const;
@@ -55,6 +59,7 @@ class SceneLoader : public Component {
   std::string requested_;                // the scene the next cover loads
   std::optional<std::string> pending_;  // asked for during a load
   bool loading_ = false;
+  bool changing_ = false;
 };
 
 }  // namespace tuvari

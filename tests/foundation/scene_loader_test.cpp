@@ -110,6 +110,32 @@ TEST_F(SceneLoaderTest, ASceneChangeCoversLoadsRunsTheCallbackThenUncovers) {
   EXPECT_NE(engine.Find("Services"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, AChangeIsUnderWayFromTheRequestUntilTheCloudsStartToLeave) {
+  EXPECT_FALSE(loader->IsChangingScene());
+  bool inCallback = false;
+  loader->LoadScene("Home", [&] { inCallback = loader->IsChangingScene(); });
+  EXPECT_TRUE(loader->IsChangingScene()) << "covering";
+  ASSERT_TRUE(StepUntil([&] { return loader->IsLoading(); }));
+  EXPECT_TRUE(loader->IsChangingScene()) << "loading";
+  ASSERT_TRUE(StepUntil([&] { return cloud->IsUncovering(); }));
+  EXPECT_TRUE(inCallback);
+  EXPECT_FALSE(loader->IsChangingScene()) << "the clouds leaving";
+  loader->LoadScene("Trophy");
+  EXPECT_TRUE(loader->IsChangingScene()) << "turned back for the next change";
+  Settle();
+  EXPECT_FALSE(loader->IsChangingScene());
+  for (bool switchedOff : {false, true}) {
+    loader->GetGameObject().SetActive(!switchedOff);
+    loader->LoadScene(switchedOff ? "Home" : "Nowhere");
+    EXPECT_TRUE(loader->IsChangingScene()) << "covering, switched off: " << switchedOff;
+    Settle();
+    EXPECT_FALSE(loader->IsChangingScene()) << "nothing loaded, switched off: " << switchedOff;
+  }
+  loader->GetGameObject().SetActive(true);
+  loader->LoadScene("");
+  EXPECT_FALSE(loader->IsChangingScene());
+}
+
 TEST_F(SceneLoaderTest, TheLatestRequestBeforeTheCoverWins) {
   int first = 0, second = 0;
   loader->LoadScene("Home", [&] { ++first; });
