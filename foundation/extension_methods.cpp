@@ -104,6 +104,12 @@ std::string AddSpacesToSentence(std::optional<std::string_view> text, bool prese
   return out;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
 std::string ChangeSpaceToUnderscoreAndLower(std::optional<std::string_view> text, bool /*preserveAcronyms*/) {
   if (IsBlank(text)) return "";
   std::string out(*text);

@@ -48,6 +48,9 @@ bool IsNullString(std::optional<std::string_view> text);
 // again); an empty `from` changes nothing.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
+// ASCII letters in upper case; every other byte (UTF-8 included) stays.
+std::string ToUpper(std::string_view text);
+
 // A space before every upper-case letter but the first character.
 std::string SpaceBeforeCapitals(std::string_view name);
 // The member's name (its NameOf) spaced: BottomLeft gives "Bottom Left".

@@ -1,21 +1,12 @@
 #include "foundation/keyboard_buttons.h"
 
-#include <cctype>
-
 #include "engine/platform/log.h"
 #include "engine/platform/utf.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "foundation/extension_methods.h"
 
 namespace tuvari {
-namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
 
 void KeyboardButtons::Awake() {
   for (const Handle<Button>& key : btns) {
@@ -28,7 +19,7 @@ void KeyboardButtons::OnKeyPressed(const Handle<Button>& key) {
     Log::Warning("KeyboardButtons: input field or key is not assigned.");
     return;
   }
-  Append(UpperCase(key->GetGameObject().GetName()));
+  Append(ExtensionMethods::ToUpper(key->GetGameObject().GetName()));
 }
 
 void KeyboardButtons::OnBackspace() {

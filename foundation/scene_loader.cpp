@@ -25,15 +25,22 @@ CloudTransition* SceneLoader::Overlay() const {
   return CloudTransition::Instance();
 }
 
-void SceneLoader::LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded) {
+// The load runs as a routine of this component, which needs an active object.
+bool SceneLoader::CanLoad(std::string_view sceneName) const {
+  return GetGameObject().ActiveInHierarchy() && GetEngine().Scenes().BuildIndexOf(sceneName) >= 0;
+}
+
+bool SceneLoader::LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded) {
   if (sceneName.empty()) {
     Log::Warning("Scene name cannot be null or empty.");
-    return;
+    return false;
   }
   OnSceneLoaded = std::move(onSceneLoaded);
+  changing_ = true;
+  const bool taken = CanLoad(sceneName);
   if (loading_) {
     pending_ = std::string(sceneName);
-    return;
+    return taken;
   }
   // Two requests before the cover completes: the later name and callback win.
   requested_ = std::string(sceneName);
@@ -45,14 +52,15 @@ void SceneLoader::LoadScene(std::string_view sceneName, std::function<void()> on
     overlay->Show(load);
   else
     load();
+  return taken;
 }
 
-void SceneLoader::LoadScene(const Scene& scene, std::function<void()> onSceneLoaded) {
-  LoadScene(scene.GetName(), std::move(onSceneLoaded));
+bool SceneLoader::LoadScene(const Scene& scene, std::function<void()> onSceneLoaded) {
+  return LoadScene(scene.GetName(), std::move(onSceneLoaded));
 }
 
-void SceneLoader::ReloadCurrentScene(std::function<void()> onSceneLoaded) {
-  LoadScene(_lastLoadedScene, std::move(onSceneLoaded));
+bool SceneLoader::ReloadCurrentScene(std::function<void()> onSceneLoaded) {
+  return LoadScene(_lastLoadedScene, std::move(onSceneLoaded));
 }
 
 void SceneLoader::BeginLoading() {
@@ -97,6 +105,7 @@ void SceneLoader::RunCallback() {
 }
 
 void SceneLoader::Uncover() {
+  changing_ = false;
   if (CloudTransition* overlay = Overlay()) overlay->Hide();
 }
 

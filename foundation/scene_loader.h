@@ -31,16 +31,25 @@ class SceneLoader : public Component {
   // An empty name logs "Scene name cannot be null or empty." and does nothing.
   // A request made while another is loading is loaded next, still covered; only
   // the latest request's callback runs.
-  void LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded = {});
-  void LoadScene(const Scene& scene, std::function<void()> onSceneLoaded = {});
+  // True when the request was taken: its callback runs once the scene is
+  // active, unless a later request replaces it. False for an empty name, a
+  // name the build list lacks, or a loader whose object is switched off (the
+  // clouds still come and go, nothing loads).
+  bool LoadScene(std::string_view sceneName, std::function<void()> onSceneLoaded = {});
+  bool LoadScene(const Scene& scene, std::function<void()> onSceneLoaded = {});
   // Loads the last scene this loader loaded again (only the warning before the first).
-  void ReloadCurrentScene(std::function<void()> onSceneLoaded = {});
+  bool ReloadCurrentScene(std::function<void()> onSceneLoaded = {});
 
   const std::string& LastLoadedScene() const { return _lastLoadedScene; }
   bool IsLoading() const { return loading_; }
+  // A change asked of this loader is under way: from the request (empty names
+  // aside) until the clouds start to leave, loading included. The clouds
+  // leaving are not part of it: that change is done.
+  bool IsChangingScene() const { return changing_; }
 
  private:
   CloudTransition* Overlay() const;
+  bool CanLoad(std::string_view sceneName) const;
   void BeginLoading();
   Routine LoadRequested();
   void RunCallback();
@@ -50,6 +59,7 @@ class SceneLoader : public Component {
   std::string requested_;                // the scene the next cover loads
   std::optional<std::string> pending_;  // asked for during a load
   bool loading_ = false;
+  bool changing_ = false;
 };
 
 }  // namespace tuvari

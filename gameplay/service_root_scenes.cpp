@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
@@ -19,8 +18,7 @@ SceneLoader* ServiceRootSceneLoader(std::string_view caller) {
 bool LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller) {
   SceneLoader* loader = ServiceRootSceneLoader(caller);
   if (!loader) return false;
-  loader->LoadScene(sceneName, std::move(onLoaded));
-  return !sceneName.empty() && loader->GetEngine().Scenes().BuildIndexOf(sceneName) >= 0;
+  return loader->LoadScene(sceneName, std::move(onLoaded));
 }
 
 }  // namespace tuvari

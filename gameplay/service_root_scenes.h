@@ -9,7 +9,7 @@ class SceneLoader;
 // The service root's scene loader, or null (with an error naming the caller) without one.
 SceneLoader* ServiceRootSceneLoader(std::string_view caller);
 // A scene change behind the clouds through that loader. False when no load
-// will call back: no loader (nothing asked), or a name the build list lacks.
+// will call back: no loader (nothing asked), or the loader did not take it.
 bool LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> onLoaded, std::string_view caller);
 
 }  // namespace tuvari

@@ -1,9 +1,9 @@
 #include "meta/quest_world_ui.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/ui/text.h"
+#include "foundation/extension_methods.h"
 #include "gameplay/game_controller.h"
 #include "player/game_constants.h"
 
@@ -21,11 +21,7 @@ void Show(const Handle<Text>& text, bool show, const std::string& value) {
 
 }  // namespace
 
-std::string QuestWorldUI::ShownName(Enums::Theme world) {
-  std::string out(NameOf(world));
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string QuestWorldUI::ShownName(Enums::Theme world) { return ExtensionMethods::ToUpper(NameOf(world)); }
 
 void QuestWorldUI::OnEnable() {
   const GameController* round = GameController::inst.Get();

@@ -1,8 +1,7 @@
 #include "meta/rank_system.h"
 
-#include <cctype>
-
 #include "engine/platform/log.h"
+#include "foundation/extension_methods.h"
 #include "meta/meta_services.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -42,8 +41,7 @@ std::string RankSystem::GetFormattedRankDigit(Enums::Rank rank) {
 }
 
 std::string RankSystem::GetFormattedRank(Enums::Rank rank) {
-  std::string tier = GetFormattedRankTier(rank);
-  for (char& c : tier) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string tier = ExtensionMethods::ToUpper(GetFormattedRankTier(rank));
   const std::string digit = GetFormattedRankDigit(rank);
   const int number = digit.empty() ? 0 : digit[0] - '0';
   return tier + " " + ConvertNumberToRomanNumeral(number);

@@ -1,7 +1,6 @@
 #include "meta/scene_changes.h"
 
 #include "engine/core/engine.h"
-#include "foundation/cloud_transition.h"
 #include "foundation/scene_loader.h"
 #include "foundation/service_root.h"
 #include "gameplay/service_root_scenes.h"
@@ -24,10 +23,7 @@ void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
 bool SceneChanges::InProgress() {
   Context* context = Context::Instance.Get();
   SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;  // quietly: none means none under way
-  if (!loader) return false;
-  if (loader->IsLoading()) return true;
-  CloudTransition* overlay = loader->cloudTransition ? loader->cloudTransition.Get() : CloudTransition::Instance();
-  return overlay && overlay->GetGameObject().ActiveSelf() && !overlay->IsUncovering();
+  return loader && loader->IsChangingScene();
 }
 
 int SceneChanges::ActiveBuildIndex() {

@@ -99,8 +99,7 @@ Task<void> ApiManager::CheckDeviceSessions() {
 Task<void> ApiManager::CheckAndUpdateDeviceId(const JsonValue& data) {
   // Read as the record reads it: any JSON value as its text (12345 as "12345"); missing or null is none.
   std::optional<std::string> server;
-  if (const JsonValue* user = UserObject(data))
-    if (const JsonValue* id = Json::Member(*user, "last_active_device_id")) server = Json::ToText(*id);
+  if (const JsonValue* user = UserObject(data)) server = Json::GetText(*user, "last_active_device_id");
   const std::string local = App::m_PlayerProfile ? App::m_PlayerProfile->_DeviceID : std::string();
   if (server && *server == local) co_return;
   co_await RegisterDevice();

@@ -49,7 +49,8 @@ void EOSLogin::CreateAndConnectWithContinuanceToken(const EosAuthAnswer& answer)
     HandleOnAuthSucceded(answer);
     return;
   }
-  CreateConnectUserAndReconnect(answer.ContinuanceToken, answer.LocalUserId);
+  // No account login: this chain has no count of its own.
+  CreateConnectUserAndReconnect(answer.ContinuanceToken, answer.LocalUserId, nullptr);
 }
 
 // The count goes out at once, without waiting for the connect login started
@@ -62,33 +63,58 @@ void EOSLogin::HandleOnAuthSucceded(const EosAuthAnswer& answer) {
   count->waitsForConnect = !IncrementLoginStat();
 }
 
-void EOSLogin::ConnectLogin(const std::string& epicAccountId, std::shared_ptr<LoginCount> count) {
+void EOSLogin::ConnectLogin(const std::string& epicAccountId, SharedCount count) {
   const Handle<EOSLogin> self(this);
   OnlineServices::Current().StartConnectLoginWithEpicAccount(
       epicAccountId, [self, epicAccountId, count = std::move(count)](const EosConnectAnswer& answer) {
-        if (EOSLogin* login = self.Get()) login->OnConnectLogin(epicAccountId, answer, *count);
+        if (EOSLogin* login = self.Get()) login->OnConnectLogin(epicAccountId, answer, count);
       });
 }
 
-void EOSLogin::OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer, LoginCount& count) {
+void EOSLogin::OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer,
+                              const SharedCount& count) {
   if (answer.ResultCode == EosResult::Success) {
     Log::Info("Connect Login Successful. " + Bracketed(answer.ResultCode));
-    if (std::exchange(count.waitsForConnect, false)) IncrementLoginStat();
+    if (std::exchange(count->waitsForConnect, false)) IncrementLoginStat();
+    SendCountsLeftWaiting();
     storeManager = OnlineServices::Current().GetOrCreateStoreManager();
     if (storeManager) storeManager->QueryOffers();
     OnEOSLoginSuccess.Raise();
   } else if (answer.ResultCode == EosResult::InvalidUser) {
-    CreateConnectUserAndReconnect(answer.ContinuanceToken, epicAccountId);
+    CreateConnectUserAndReconnect(answer.ContinuanceToken, epicAccountId, count);
+  } else {
+    StopWaitingForConnect(count);
   }
 }
 
-void EOSLogin::CreateConnectUserAndReconnect(const std::string& continuanceToken, const std::string& epicAccountId) {
+void EOSLogin::CreateConnectUserAndReconnect(const std::string& continuanceToken, const std::string& epicAccountId,
+                                             SharedCount count) {
   const Handle<EOSLogin> self(this);
-  OnlineServices::Current().CreateConnectUserWithContinuanceToken(continuanceToken, [self, epicAccountId] {
-    if (!self) return;
-    Log::Info("Creating new connect user");
-    OnlineServices::Current().StartConnectLoginWithEpicAccount(epicAccountId, [](const EosConnectAnswer&) {});
-  });
+  OnlineServices::Current().CreateConnectUserWithContinuanceToken(
+      continuanceToken, [self, epicAccountId, count = std::move(count)] {
+        if (EOSLogin* login = self.Get()) login->Reconnect(epicAccountId, count);
+      });
+}
+
+void EOSLogin::Reconnect(const std::string& epicAccountId, SharedCount count) {
+  Log::Info("Creating new connect user");
+  const Handle<EOSLogin> self(this);
+  OnlineServices::Current().StartConnectLoginWithEpicAccount(
+      epicAccountId, [self, count = std::move(count)](const EosConnectAnswer&) {
+        if (EOSLogin* login = self.Get()) login->StopWaitingForConnect(count);
+      });
+}
+
+void EOSLogin::StopWaitingForConnect(const SharedCount& count) {
+  if (count && count->waitsForConnect) countsLeftWaiting_.push_back(count);
+  SendCountsLeftWaiting();
+}
+
+// Product users become known through connect answers, so each answer tries these.
+void EOSLogin::SendCountsLeftWaiting() {
+  if (countsLeftWaiting_.empty() || OnlineServices::Current().GetProductUserId().empty()) return;
+  for (const SharedCount& count : std::exchange(countsLeftWaiting_, {}))
+    if (std::exchange(count->waitsForConnect, false)) IncrementLoginStat();
 }
 
 bool EOSLogin::IncrementLoginStat() {

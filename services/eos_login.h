@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -36,16 +37,26 @@ class EOSLogin : public Component {
   void OnPersistentLogin(const EosAuthAnswer& answer);
   void CreateAndConnectWithContinuanceToken(const EosAuthAnswer& answer);
   // A chain's count of "login_count": taken at its account login, or, on a
-  // cold start with no product user yet, at its own connect login.
+  // cold start with no product user yet, at its own connect login. When that
+  // login cannot send it (refused, or the user had to be created first), it
+  // goes at the first connect answer that leaves a product user known.
   struct LoginCount {
     bool waitsForConnect = false;
   };
+  using SharedCount = std::shared_ptr<LoginCount>;
 
   void HandleOnAuthSucceded(const EosAuthAnswer& answer);
-  void ConnectLogin(const std::string& epicAccountId, std::shared_ptr<LoginCount> count);
-  void OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer, LoginCount& count);
-  // Creates a connect user, then connects again without looking at the answer.
-  void CreateConnectUserAndReconnect(const std::string& continuanceToken, const std::string& epicAccountId);
+  void ConnectLogin(const std::string& epicAccountId, SharedCount count);
+  void OnConnectLogin(const std::string& epicAccountId, const EosConnectAnswer& answer, const SharedCount& count);
+  // Creates a connect user, then connects again; the answer only settles the count.
+  void CreateConnectUserAndReconnect(const std::string& continuanceToken, const std::string& epicAccountId,
+                                     SharedCount count);
+  void Reconnect(const std::string& epicAccountId, SharedCount count);
+  // The chain's own connect login will not send its count: it goes with the next known product user.
+  void StopWaitingForConnect(const SharedCount& count);
+  void SendCountsLeftWaiting();
+
+  std::vector<SharedCount> countsLeftWaiting_;
 };
 
 }  // namespace tuvari

@@ -5,13 +5,6 @@
 namespace tuvari {
 namespace {
 
-std::optional<std::string> TextOrNull(const JsonValue& object, std::string_view key) {
-  if (!object.is_object()) return std::nullopt;
-  const auto found = object.find(std::string(key));
-  if (found == object.end() || found->is_null()) return std::nullopt;
-  return Json::ToText(*found);
-}
-
 int IntOr0(const JsonValue& object, std::string_view key) { return Json::GetInt(object, key).value_or(0); }
 
 }  // namespace
@@ -24,12 +17,12 @@ JsonValue StoreReplies::ReadConfig(std::string_view reply) {
 
 ApiManagerRecords::Package StoreReplies::ReadPackage(const JsonValue& element) {
   ApiManagerRecords::Package package;
-  package.package_id = TextOrNull(element, "package_id");
+  package.package_id = Json::GetText(element, "package_id");
   package.gems = IntOr0(element, "gems");
   package.feathers = IntOr0(element, "feathers");
   package.usd_price_in_cents = IntOr0(element, "usd_price_in_cents");
-  package.title = TextOrNull(element, "title");
-  package.description = TextOrNull(element, "description");
+  package.title = Json::GetText(element, "title");
+  package.description = Json::GetText(element, "description");
   package.featured = Json::GetBool(element, "featured").value_or(false);
   return package;
 }
@@ -46,13 +39,13 @@ std::vector<ApiManagerRecords::Package> StoreReplies::ReadPackages(std::string_v
 ApiManagerRecords::PurchasePassResponse StoreReplies::ReadPurchasePass(std::string_view reply) {
   const std::optional<JsonValue> parsed = Json::Parse(reply);
   if (!parsed) throw std::runtime_error("The purchase status reply is not JSON.");
-  return {TextOrNull(*parsed, "status")};
+  return {Json::GetText(*parsed, "status")};
 }
 
 StoreReplies::Invoice StoreReplies::ReadInvoice(std::string_view reply) {
   const std::optional<JsonValue> parsed = Json::Parse(reply);
   if (!parsed) return {};
-  return {TextOrNull(*parsed, "invoice_link").value_or(""), TextOrNull(*parsed, "payload").value_or("")};
+  return {Json::GetText(*parsed, "invoice_link").value_or(""), Json::GetText(*parsed, "payload").value_or("")};
 }
 
 }  // namespace tuvari

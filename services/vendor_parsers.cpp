@@ -30,9 +30,7 @@ std::optional<std::string> UserMember(std::string_view webAppData, std::string_v
     if (!json || json->empty()) return std::nullopt;
     const std::optional<JsonValue> user = Json::Parse(*json);
     if (!user || !user->is_object()) throw std::runtime_error("the user data is not a JSON object");
-    const JsonValue* value = Json::Member(*user, member);
-    if (!value) return std::nullopt;
-    return Json::ToText(*value);
+    return Json::GetText(*user, member);
   } catch (const std::exception& e) {
     Log::Error(std::string("Failed to decode tgWebAppData: ") + e.what());
     return std::nullopt;

@@ -148,6 +148,11 @@ const JsonValue* Json::Member(const JsonValue& object, std::string_view key) {
   return &*found;
 }
 
+std::optional<std::string> Json::GetText(const JsonValue& object, std::string_view key) {
+  const JsonValue* member = Member(object, key);
+  return member ? std::optional<std::string>(ToText(*member)) : std::nullopt;
+}
+
 std::optional<int32_t> Json::GetInt(const JsonValue& object, std::string_view key) {
   return ReadMember(object, key, &Json::AsInt);
 }

@@ -40,6 +40,8 @@ class Json {
   static std::optional<float> GetFloat(const JsonValue& object, std::string_view key);
   static std::optional<bool> GetBool(const JsonValue& object, std::string_view key);
   static std::optional<std::string> GetString(const JsonValue& object, std::string_view key);
+  // Any member that is there, as ToText gives it (12345 as "12345").
+  static std::optional<std::string> GetText(const JsonValue& object, std::string_view key);
   static const JsonValue* GetObject(const JsonValue& object, std::string_view key);
   static const JsonValue* GetArray(const JsonValue& object, std::string_view key);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/platform/culture_info.h"
 #include "engine/platform/system_browser.h"
@@ -205,6 +206,13 @@ TEST(SpacedTextTest, UnderscoresAndLowerCase) {
     EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, true), c.result);
     EXPECT_EQ(ChangeSpaceToUnderscoreAndLower(c.text, false), c.result);
   }
+}
+
+TEST(SpacedTextTest, UpperCaseChangesOnlyAsciiLetters) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""}, {"SteamPunk", "STEAMPUNK"}, {"gold 3_b-z", "GOLD 3_B-Z"}, {"\xc3\xa9t\xc3\xa9", "\xc3\xa9T\xc3\xa9"},
+  };
+  for (const auto& [text, upper] : cases) EXPECT_EQ(ToUpper(text), upper) << text;
 }
 
 // Left to right, replacements are not searched again, an empty pattern changes nothing.

@@ -110,6 +110,32 @@ TEST_F(SceneLoaderTest, ASceneChangeCoversLoadsRunsTheCallbackThenUncovers) {
   EXPECT_NE(engine.Find("Services"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, AChangeIsUnderWayFromTheRequestUntilTheCloudsStartToLeave) {
+  EXPECT_FALSE(loader->IsChangingScene());
+  bool inCallback = false;
+  loader->LoadScene("Home", [&] { inCallback = loader->IsChangingScene(); });
+  EXPECT_TRUE(loader->IsChangingScene()) << "covering";
+  ASSERT_TRUE(StepUntil([&] { return loader->IsLoading(); }));
+  EXPECT_TRUE(loader->IsChangingScene()) << "loading";
+  ASSERT_TRUE(StepUntil([&] { return cloud->IsUncovering(); }));
+  EXPECT_TRUE(inCallback);
+  EXPECT_FALSE(loader->IsChangingScene()) << "the clouds leaving";
+  loader->LoadScene("Trophy");
+  EXPECT_TRUE(loader->IsChangingScene()) << "turned back for the next change";
+  Settle();
+  EXPECT_FALSE(loader->IsChangingScene());
+  for (bool switchedOff : {false, true}) {
+    loader->GetGameObject().SetActive(!switchedOff);
+    loader->LoadScene(switchedOff ? "Home" : "Nowhere");
+    EXPECT_TRUE(loader->IsChangingScene()) << "covering, switched off: " << switchedOff;
+    Settle();
+    EXPECT_FALSE(loader->IsChangingScene()) << "nothing loaded, switched off: " << switchedOff;
+  }
+  loader->GetGameObject().SetActive(true);
+  loader->LoadScene("");
+  EXPECT_FALSE(loader->IsChangingScene());
+}
+
 TEST_F(SceneLoaderTest, TheLatestRequestBeforeTheCoverWins) {
   int first = 0, second = 0;
   loader->LoadScene("Home", [&] { ++first; });
@@ -126,7 +152,7 @@ TEST_F(SceneLoaderTest, ARequestDuringALoadLoadsNextWhileStillCovered) {
   int first = 0, second = 0;
   loader->LoadScene("Home", [&] { ++first; });
   ASSERT_TRUE(StepUntil([&] { return loader->IsLoading(); }));
-  loader->LoadScene("Trophy", [&] { ++second; });
+  EXPECT_TRUE(loader->LoadScene("Trophy", [&] { ++second; }));
   bool uncoveredBetween = false;
   ASSERT_TRUE(StepUntil([&] {
     if (ActiveScene() == "Home" && CloudsX() != 0) uncoveredBetween = true;
@@ -153,7 +179,7 @@ TEST_F(SceneLoaderTest, AShowWhileUncoveringTurnsBackAndLoads) {
 TEST_F(SceneLoaderTest, ReloadCurrentSceneLoadsTheLastOneAgain) {
   Log::ClearHistory();
   int called = 0;
-  loader->ReloadCurrentScene([&] { ++called; });  // nothing loaded through the loader yet
+  EXPECT_FALSE(loader->ReloadCurrentScene([&] { ++called; }));  // nothing loaded through the loader yet
   EXPECT_EQ(Log::History().back().message, "Scene name cannot be null or empty.");
   EXPECT_FALSE(OverlayUp());
   loader->LoadScene("Home");
@@ -170,7 +196,7 @@ TEST_F(SceneLoaderTest, ReloadCurrentSceneLoadsTheLastOneAgain) {
 TEST_F(SceneLoaderTest, AnEmptyNameOnlyWarns) {
   Log::ClearHistory();
   int called = 0;
-  loader->LoadScene("", [&] { ++called; });
+  EXPECT_FALSE(loader->LoadScene("", [&] { ++called; }));
   ASSERT_EQ(Log::History().size(), 1u);
   EXPECT_EQ(Log::History()[0].type, LogType::Warning);
   EXPECT_EQ(Log::History()[0].message, "Scene name cannot be null or empty.");
@@ -182,7 +208,7 @@ TEST_F(SceneLoaderTest, AnEmptyNameOnlyWarns) {
 TEST_F(SceneLoaderTest, AnUnknownSceneLogsUncoversAndStaysWhereItWas) {
   Log::ClearHistory();
   int called = 0;
-  loader->LoadScene("Nowhere", [&] { ++called; });
+  EXPECT_FALSE(loader->LoadScene("Nowhere", [&] { ++called; }));
   Settle();
   EXPECT_EQ(ActiveScene(), "Boot");
   EXPECT_NE(engine.Find("BootMarker"), nullptr);
@@ -191,7 +217,7 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLogsUncoversAndStaysWhereItWas) {
   bool errorLogged = false;
   for (const auto& line : Log::History()) errorLogged |= line.type == LogType::Error;
   EXPECT_TRUE(errorLogged);
-  loader->LoadScene("Home", [&] { ++called; });  // the loader is free again
+  EXPECT_TRUE(loader->LoadScene("Home", [&] { ++called; }));  // the loader is free again
   Settle();
   EXPECT_EQ(ActiveScene(), "Home");
   EXPECT_EQ(called, 1);
@@ -215,9 +241,11 @@ TEST_F(SceneLoaderTest, AnOverlayWithoutAnEntryMoveCoversAtOnce) {
 
 TEST_F(SceneLoaderTest, ALoaderThatCannotRunItsLoadUncovers) {
   loader->GetGameObject().SetActive(false);
-  loader->LoadScene("Home");
+  int called = 0;
+  EXPECT_FALSE(loader->LoadScene("Home", [&] { ++called; })) << "it will not call back";
   Settle();
   EXPECT_EQ(ActiveScene(), "Boot");
+  EXPECT_EQ(called, 0);
   EXPECT_FALSE(loader->IsLoading());
 }
 

@@ -61,5 +61,20 @@ TEST_F(PlayPanelSessionTest, TheModeToggleSetsTheNextStartsModeAndPlayStillPlays
   EXPECT_EQ(Modes()._lastSelectedGameMode, TGameMode::Classic);
 }
 
+// A loader that cannot load (its object switched off) never calls back: the
+// start must not stay pending, or the play button would stay dead.
+TEST_F(PlayPanelSessionTest, AStartTheLoaderCannotRunLeavesThePlayButtonWorking) {
+  GameObject& root = Context::Instance->GetGameObject();
+  root.SetActive(false);
+  ASSERT_TRUE(Press("PlayButton") && Release("PlayButton"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(ActiveScene(), "Home");
+  EXPECT_FALSE(Modes().IsStartPending());
+  root.SetActive(true);
+  engine.StepSeconds(0.2);  // past the button's short lock
+  ASSERT_TRUE(PlayClassic());
+  EXPECT_EQ(Loaded("Trophy"), 1);
+}
+
 }  // namespace
 }  // namespace tuvari::test

@@ -78,9 +78,10 @@ TEST_F(EOSLoginTest, TheLoginChainsByTheServicesAnswers) {
        {"Failed to login with Persistent token [NoConnection]", "EOS LOGGED with token [Success]",
         "Connect Login Successful. [Success]", "Stat ingest result: Success"}},
       {"connect user does not exist yet", EosResult::Success, EosResult::Success, {EosResult::InvalidUser},
-       {"PersistentLogin", "ConnectLogin " + kAccount, "CreateConnectUser", "ConnectLogin " + kAccount},
-       0, 0,
-       {"EOS LOGGED with token [Success]", "Creating new connect user"}},
+       {"PersistentLogin", "ConnectLogin " + kAccount, "CreateConnectUser", "ConnectLogin " + kAccount,
+        "IngestStat login_count 1 " + kProductUser},
+       0, 1,
+       {"EOS LOGGED with token [Success]", "Creating new connect user", "Stat ingest result: Success"}},
       {"connect refused", EosResult::Success, EosResult::Success, {EosResult::AccessDenied},
        {"PersistentLogin", "ConnectLogin " + kAccount}, 0, 0, {"EOS LOGGED with token [Success]"}},
       {"every login fails", EosResult::InvalidAuth, EosResult::Canceled, {},
@@ -134,6 +135,39 @@ TEST_F(EOSLoginTest, TwoChainsOverlappingOnAColdStartEachCountOnce) {
   EXPECT_EQ(stand->stats["login_count"], 2);
   EXPECT_EQ(Lines("Stat ingest result: Success"), 2);
   EXPECT_EQ(successes, 2);
+}
+
+// On a cold start a chain's count waits for its connect login; however that
+// ends, the chain counts once, and never for nobody.
+TEST_F(EOSLoginTest, AColdStartChainCountsOnceHoweverItsConnectLoginEnds) {
+  struct Case {
+    const char* name;
+    std::deque<EosResult> connects;
+    int chains;      // started together at launch
+    int firstCount;  // once those chains have ended
+  };
+  const Case cases[] = {
+      {"the reconnect after creating the user", {EosResult::InvalidUser}, 1, 1},
+      {"one chain creates the user while the other connects", {EosResult::InvalidUser, EosResult::Success}, 2, 2},
+      {"the reconnect fails as well", {EosResult::InvalidUser, EosResult::AccessDenied}, 1, 0},
+      {"the connect login is refused", {EosResult::AccessDenied}, 1, 0},
+      {"both chains refused", {EosResult::AccessDenied, EosResult::TimedOut}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    StandInOnlineServices& services = Install();
+    services.answers.connectLogins = c.connects;
+    EOSLogin* login = engine.CreateObject("EOS")->AddComponent<EOSLogin>();
+    for (int i = 1; i < c.chains; ++i) login->Login();
+    engine.StepFrames(8);
+    EXPECT_EQ(services.stats["login_count"], c.firstCount) << c.name;
+    login->Login();  // the store panel's, once the connect login works
+    engine.StepFrames(8);
+    EXPECT_EQ(services.stats["login_count"], c.chains + 1) << c.name << ": every chain counted once";
+    EXPECT_EQ(services.CountCalls("IngestStat login_count 1 " + kProductUser), c.chains + 1) << c.name;
+    EXPECT_EQ(services.CountCalls("IngestStat"), c.chains + 1) << c.name << ": nothing sent for nobody";
+    engine.Destroy(&login->GetGameObject());
+    engine.Step();
+  }
 }
 
 TEST_F(EOSLoginTest, TheLauncherPasswordIsHandedOnAndNeverShown) {

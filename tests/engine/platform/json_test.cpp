@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tuvari {
 namespace {
@@ -184,6 +185,15 @@ TEST(JsonReadTest, ToTextOfAnyNode) {
   EXPECT_EQ(Json::ToText(JsonValue(nullptr)), "null");
   EXPECT_EQ(Json::ToText(JsonValue(5)), "5");
   EXPECT_EQ(Json::ToText(*Json::Parse("{\"a\":[1,\"x\"]}")), "{\"a\":[1,\"x\"]}");
+}
+
+TEST(JsonReadTest, AnyMemberReadsAsText) {
+  const JsonValue doc = *Json::Parse(R"({"id":"7a","n":12345,"f":false,"o":{"k":[1]},"nul":null})");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"id", "7a"}, {"n", "12345"}, {"f", "false"}, {"o", R"({"k":[1]})"}, {"nul", std::nullopt}, {"gone", std::nullopt},
+  };
+  for (const auto& [key, text] : cases) EXPECT_EQ(Json::GetText(doc, key), text) << key;
+  EXPECT_EQ(Json::GetText(doc.at("o").at("k"), "k"), std::nullopt) << "not an object";
 }
 
 }  // namespace
