@@ -6,10 +6,11 @@
 #   tsan    ThreadSanitizer, only the cross-thread tests (ctest --test-dir build-tsan)
 #   fuzz    the fuzz targets: clang (FUZZ_CXX, else clang++-14, else clang++) with
 #           libFuzzer, ASan and UBSan, -O1 (scripts/fuzz.sh runs them)
+#   BUILD_JOBS sets the parallel jobs (default: one per core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-normal}"
-jobs="$(nproc)"
+jobs="${BUILD_JOBS:-$(nproc)}"
 targets=()
 case "$kind" in
   normal) dir=build; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVARI_WERROR=OFF) ;;
