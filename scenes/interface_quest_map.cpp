@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/copy_active.h"
 #include "meta/map_bird_helmet_display.h"
 #include "meta/map_controller.h"
 #include "meta/quest_map.h"
@@ -179,11 +180,15 @@ void AddQuestWorldLabel(Engine& engine, GameObject& canvas) {
   // edges 185 below the top: the world stands below the home button, the
   // pipes below the worn-helmet badge under the helmet button.
   // White text on a dark plate reads over the sky and the clouds drifting by.
+  // The label hides only its text (a classic round): the plate follows it.
   auto plated = [&](const char* name, Vector2 anchor, Vector2 position, Alignment alignment) -> Text& {
     GameObject& plate = Node(engine, std::string(name) + "Plate", &holder, anchor, position, {192, 72});
     AddImage(plate, "white", Color{0, 0, 0, 0.4f}).raycastTarget = false;
     Text& text = AddLabel(engine, name, &plate, "", 22, {0.5f, 0.5f}, {0, 0}, {180, 64}, alignment);
     text.SetColor(Color::White());
+    auto* follow = holder.AddComponent<CopyActive>();
+    follow->_ObjCopying = &plate;
+    follow->_ToCopy = &text.GetGameObject();
     return text;
   };
   Text& world = plated("WorldDetail", {0, 1}, {110, -227}, Alignment::UpperLeft);

@@ -175,6 +175,7 @@ TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
     EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
     // White letters over passing clouds read only on the dark plate under them.
     GameObject& plate = Named((std::string(label) + "Plate").c_str());
+    EXPECT_TRUE(plate.ActiveInHierarchy()) << label;
     EXPECT_TRUE(Inside(LayOut(Named(label)).ink, ScreenRectOf(plate))) << label;
     EXPECT_LT(plate.GetComponent<Image>()->GetColor().r, 0.2f) << label;
   }
@@ -202,6 +203,21 @@ TEST_P(QuestRoundLayoutTest, TheWornHelmetBadgeShowsAHelmetUnderTheHelmetButton)
     EXPECT_EQ(SharedArea(shown, ScreenRectOf(*other)), 0) << other->GetName();
   for (const char* label : {"WorldDetail", "LevelPipes"})
     EXPECT_EQ(SharedArea(shown, LayOut(Named(label)).ink), 0) << label;
+}
+
+// A classic round shows neither quest label, and no empty plate where they
+// stand: not in the round, nor under its rank-up screen.
+TEST_F(CleanLayoutSessionTest, AClassicRoundShowsNoQuestLabelNorItsPlate) {
+  Start();
+  ASSERT_TRUE(PlayClassic());
+  ASSERT_TRUE(StepUntil([this] { return Shown(Ui().HomeButton); }, 1));
+  const char* parts[] = {"WorldDetail", "LevelPipes", "WorldDetailPlate", "LevelPipesPlate"};
+  for (const char* part : parts) EXPECT_FALSE(Named(part).ActiveInHierarchy()) << part;
+  EXPECT_EQ(Listed(LayoutFaults(Named("QuestWorldLabel"))), "");
+
+  Die(35);
+  ASSERT_TRUE(StepUntil([this] { return Shown(Ui()._RankUpScreen); }, 3));
+  for (const char* part : parts) EXPECT_FALSE(Named(part).ActiveInHierarchy()) << part << " under the rank-up screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
