@@ -70,9 +70,11 @@ MapController& WorldPage(Engine& engine, GameObject& content, Enums::Theme world
   GameObject& page = Node(engine, std::string(NameOf(world)) + "Page", &content, kPageAnchor,
                           {0, kPageHeight * (static_cast<float>(index) + 0.5f)}, {kPageWidth, kPageHeight});
   const std::optional<SceneTheme> theme = SceneTheme::Of(NameOf(world));
-  AddImage(page, "", theme ? theme->sky : Color::White());
+  const Color sky = theme ? theme->sky : Color::White();
+  AddImage(page, "", sky);
   AddLabel(engine, "WorldName", &page, "WORLD " + std::to_string(index + 1) + ": " + QuestWorldUI::ShownName(world), 56,
-           {0.5f, 1}, {0, -50}, {900, 80});
+           {0.5f, 1}, {0, -50}, {900, 80})
+      .SetColor(LabelColourOn(sky));
   auto* map = page.AddComponent<MapController>();
   map->mapTheme = world;
   map->playButton = &play;
@@ -183,7 +185,7 @@ void AddQuestWorldLabel(Engine& engine, GameObject& canvas) {
   // The label hides only its text (a classic round): the plate follows it.
   auto plated = [&](const char* name, Vector2 anchor, Vector2 position, Alignment alignment) -> Text& {
     GameObject& plate = Node(engine, std::string(name) + "Plate", &holder, anchor, position, {192, 72});
-    AddImage(plate, "white", Color{0, 0, 0, 0.4f}).raycastTarget = false;
+    AddImage(plate, "white", Color{0, 0, 0, 0.55f}).raycastTarget = false;
     Text& text = AddLabel(engine, name, &plate, "", 22, {0.5f, 0.5f}, {0, 0}, {180, 64}, alignment);
     text.SetColor(Color::White());
     auto* follow = holder.AddComponent<CopyActive>();
