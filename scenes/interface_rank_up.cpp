@@ -21,6 +21,7 @@ constexpr float kBadgeSpacing = 200;
 constexpr float kBadgeSize = 160;
 constexpr float kBadgeInset = (kBadgeSpacing - kBadgeSize) / 2;
 constexpr Vector2 kStripSize{900, 220};
+constexpr Color kPipColour{0.2f, 0.2f, 0.26f};
 
 // One badge per rank, left to right in ladder order.
 void Badges(Engine& engine, GameObject& content) {
@@ -35,7 +36,12 @@ void Badges(Engine& engine, GameObject& content) {
     families->GetPlayerRankData(value, family);
     Image& image = AddImage(badge, "trophy", family.Color);
     image.type = Image::Type::Simple;
-    AddLabel(engine, "Digit", &badge, RankSystem::GetFormattedRankDigit(value), 44, {0.5f, 0}, {0, 20}, {100, 60});
+    // The digit on a dark pip in the badge's clear lower corner: it reads
+    // whatever the family's colour, clear of the trophy's own letter.
+    GameObject& pip = Node(engine, "Pip", &badge, {1, 0}, {-30, 30}, {60, 60});
+    AddImage(pip, "coin", kPipColour).type = Image::Type::Simple;
+    AddLabel(engine, "Digit", &pip, RankSystem::GetFormattedRankDigit(value), 40, kCentre, {0, 0}, {60, 60})
+        .SetColor(Color::White());
   }
 }
 
