@@ -22,6 +22,8 @@ constexpr float kTierRowHeight = 72;
 constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
+// A tier's texts in black: they still read while the controller dims a tier to half.
+constexpr Color kTierText = Color::Black();
 
 template <class Fn>
 Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
@@ -39,13 +41,15 @@ void TierRow(Engine& engine, GameObject& list, InviteController& invite, int tie
   const int total = invite.TotalReferralsOf(tier);
   const int need = InviteController::kFurtherReferrals[static_cast<size_t>(tier)];
   const std::string title = std::to_string(total) + " REFERRAL" + (total >= 2 ? "S" : "");
-  invite._TitleReferred.push_back(&AddLabel(engine, "TierTitle", &row, title, 34, {0, 0.5f}, {225, 0}, {360, 64},
-                                            Alignment::MiddleLeft));
-  invite._RewardText.push_back(&AddLabel(engine, "TierReward", &row,
-                                         std::to_string(InviteController::kIdleMultipliers[static_cast<size_t>(tier)]) + "X",
-                                         40, kCentre, {60, 0}, {160, 64}));
-  invite._BoxReferredCount.push_back(
-      &AddLabel(engine, "TierCount", &box, "0 / " + std::to_string(need), 30, kCentre, {0, 0}, {220, 60}));
+  Text& titleText = AddLabel(engine, "TierTitle", &row, title, 34, {0, 0.5f}, {225, 0}, {360, 64}, Alignment::MiddleLeft);
+  Text& rewardText = AddLabel(engine, "TierReward", &row,
+                              std::to_string(InviteController::kIdleMultipliers[static_cast<size_t>(tier)]) + "X", 40,
+                              kCentre, {60, 0}, {160, 64});
+  Text& countText = AddLabel(engine, "TierCount", &box, "0 / " + std::to_string(need), 30, kCentre, {0, 0}, {220, 60});
+  for (Text* text : {&titleText, &rewardText, &countText}) text->SetColor(kTierText);
+  invite._TitleReferred.push_back(&titleText);
+  invite._RewardText.push_back(&rewardText);
+  invite._BoxReferredCount.push_back(&countText);
   invite._MainBtnImg.push_back(&main);
   invite._RefBtnImg.push_back(&referral);
 }
