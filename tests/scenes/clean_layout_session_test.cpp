@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/draw/sprite_pictures.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/extension_methods.h"
 #include "meta/login_streak.h"
 #include "meta/offline_earnings.h"
+#include "meta/upgrade_manager.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
 #include "services/api_manager.h"
@@ -445,6 +447,24 @@ TEST_F(CleanLayoutSessionTest, TheNestHoldsItsLongestValues) {
   engine.Step();
   EXPECT_EQ(Part("TotalPipes", "Value").GetComponent<Text>()->GetText(), "X99999999");
   EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
+}
+
+// The upgrade ladder of a fresh player: the three rows not yet reachable stay
+// dimmed to 0.4 as a whole, and still their amounts and "UNLOCK PREVIOUS" read.
+TEST_F(CleanLayoutSessionTest, TheLadderDimsItsLockedRowsAndTheirLabelsStillRead) {
+  Start();
+  ASSERT_TRUE(Click("UpgradeButton"));
+  engine.StepSeconds(0.5);
+  for (int i = 1; i < UpgradeManager::kPositions; ++i) {
+    const std::string section = "Section" + std::to_string(i);
+    SCOPED_TRACE(section);
+    EXPECT_FLOAT_EQ(Named(section.c_str()).GetComponent<CanvasGroup>()->alpha, 0.4f);
+    EXPECT_EQ(Part(section.c_str(), ("UpgradeStep" + std::to_string(i) + "/TextOnly/Text").c_str())
+                  .GetComponent<Text>()
+                  ->GetText(),
+              "UNLOCK PREVIOUS");
+  }
+  EXPECT_EQ(Listed(LayoutFaults(Named("UpgradeScreen"))), "");
 }
 
 }  // namespace
