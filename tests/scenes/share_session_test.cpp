@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/draw/offscreen_capture.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/preference_keys.h"
 #include "services/recording_share_sheet.h"
 #include "services/share_texts.h"
+#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -36,6 +38,12 @@ class ShareSessionTest : public SessionTest {
   }
   static int StoredInt(std::string_view key) { return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key), 0); }
   static bool ActiveSelf(GameObject* object) { return object && object->ActiveSelf(); }
+  // A finger's press and release at a screen pixel (from the bottom left).
+  void TapAt(Vector2 screen) {
+    InputSystem& input = *engine.GetSystem<InputSystem>();
+    input.QueuePointer(PointerPhase::Down, screen);
+    input.QueuePointer(PointerPhase::Up, screen);
+  }
 
   RecordingShareSheet* sheet = nullptr;
 };
@@ -133,6 +141,25 @@ TEST_F(ShareSessionTest, TheShareMenuSendsEachCardWithItsPictureAndPaysTheFirstS
   ASSERT_TRUE(Click("ShareMenuCloseButton"));
   EXPECT_FALSE(ObjectShown("ShareMenu"));
   EXPECT_TRUE(ObjectShown("NestShareButton"));
+}
+
+// Taps by a finger just inside the two buttons' facing ends: each reaches its
+// own button, whichever edge of the nest's share area it lands on.
+TEST_F(ShareSessionTest, ATapNearTheEndOfEitherShareButtonReachesThatButton) {
+  Start();
+  const Rect share = ScreenRectOf(*engine.Find("NestShareButton"));
+  const Rect menu = ScreenRectOf(*engine.Find("NestShareMenuButton"));
+  EXPECT_LE(share.xMax(), menu.xMin()) << Describe(share) << " and " << Describe(menu);
+  TapAt({share.xMax() - 2, share.center().y});
+  engine.Step();
+  EXPECT_FALSE(ObjectShown("ShareMenu")) << "a tap on SHARE's end takes the screenshot";
+  EXPECT_TRUE(Logged("Saving screenshot at: "));
+  engine.StepSeconds(0.5);
+  ASSERT_TRUE(Click("ScreenshotCloseButton"));
+
+  TapAt({menu.xMin() + 2, menu.center().y});
+  engine.Step();
+  EXPECT_TRUE(ObjectShown("ShareMenu"));
 }
 
 }  // namespace
