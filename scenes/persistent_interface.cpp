@@ -23,6 +23,7 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   InterfaceParts::BuildHome(engine, uiParent, ui, out);
   InterfaceParts::BuildNavigation(engine, uiParent, ui);
   InterfaceParts::LockEarnTab(engine, ui);
+  InterfaceParts::BuildStorePurchasePanel(engine, uiParent, ui);
   InterfaceParts::BuildNestShare(engine, uiParent, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);

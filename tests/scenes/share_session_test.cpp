@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/draw/offscreen_capture.h"
-#include "engine/input/input_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/preference_keys.h"
@@ -38,12 +37,6 @@ class ShareSessionTest : public SessionTest {
   }
   static int StoredInt(std::string_view key) { return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key), 0); }
   static bool ActiveSelf(GameObject* object) { return object && object->ActiveSelf(); }
-  // A finger's press and release at a screen pixel (from the bottom left).
-  void TapAt(Vector2 screen) {
-    InputSystem& input = *engine.GetSystem<InputSystem>();
-    input.QueuePointer(PointerPhase::Down, screen);
-    input.QueuePointer(PointerPhase::Up, screen);
-  }
 
   RecordingShareSheet* sheet = nullptr;
 };
