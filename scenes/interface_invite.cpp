@@ -10,6 +10,7 @@
 #include "meta/invite_obj_setup.h"
 #include "meta/referral_panel.h"
 #include "meta/referrals_ui.h"
+#include "meta/ui_controller.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 
@@ -132,8 +133,8 @@ GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& se
   return page;
 }
 
-GameObject& Tutorial(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
-  GameObject& card = Dialog(engine, "InviteTutorial", &screen, {900, 1100});
+GameObject& Tutorial(Engine& engine, GameObject& host, InviteObjSetup& setup) {
+  GameObject& card = Dialog(engine, "InviteTutorial", &host, {900, 1100});
   AddLabel(engine, "Title", &card, "INVITE & EARN", 72, kTop, {0, -110}, {800, 120});
   AddLabel(engine, "Text", &card,
            "SHARE YOUR LINK WITH FRIENDS.\nEVERY TIER OF FRIENDS WHO JOIN\nMULTIPLIES YOUR IDLE FEATHERS,\nUP TO 25X.",
@@ -157,8 +158,13 @@ void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent) {
   auto* invite = holder.AddComponent<InviteController>();
   setup->_Invite = &InvitePage(engine, screen, *invite, *setup);
   setup->_Referrals = &ReferralsPage(engine, screen, *setup);
-  setup->_Tut = &Tutorial(engine, screen, *setup);
   holder.SetActive(true);
+}
+
+void BuildInviteTutorial(Engine& engine, GameObject& uiParent, UIController& ui) {
+  GameObject* home = ui._Home.Get();
+  InviteObjSetup* setup = home ? home->GetComponentInChildren<InviteObjSetup>(true) : nullptr;
+  if (setup) setup->_Tut = &Tutorial(engine, uiParent, *setup);
 }
 
 }  // namespace tuvari::InterfaceParts
