@@ -73,7 +73,8 @@ bool OfflinePopup(LayoutSession& s) {
 bool RankUp(LayoutSession& s) {
   if (!s.PlayClassic()) return false;
   s.Die(s.Values().bestScore + 1);
-  return s.StepUntil([&s] { return s.Shown(s.Ui()._RankUpScreen); }, 3) && Rested(s, 2.5);
+  // At rest: the counter done (2 s) and the badge strip scrolled (up to 3 s, to the last rank).
+  return s.StepUntil([&s] { return s.Shown(s.Ui()._RankUpScreen); }, 3) && Rested(s, 3.5);
 }
 
 // The panel opens through the switchboard's scene binding, which nothing raises on this build.
