@@ -172,9 +172,14 @@ void ScreenRankUp::OnShared() {
   ShowContinue(true);
 }
 
+// Over the home screen (the round was left before the screen came) there is
+// no scene to leave: the screen closes on wherever the player went.
 void ScreenRankUp::Done() {
-  if (SceneChanges::ActiveBuildIndex() == SceneChanges::kHomeBuildIndex) return;
   Handle<GameObject> panel(&GetGameObject());
+  if (SceneChanges::ActiveBuildIndex() == SceneChanges::kHomeBuildIndex) {
+    SetPanel(panel, false);
+    return;
+  }
   SceneChanges::Load(SceneChanges::kHomeScene, [panel] {
     SetPanel(panel, false);
     if (UIController* ui = UIController::inst.Get()) ui->ReturnToMainMenu();
