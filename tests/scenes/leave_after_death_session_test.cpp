@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/ui/text.h"
+#include "foundation/extension_methods.h"
 #include "meta/quest_map.h"
 #include "meta/rank_system.h"
 #include "meta/uni_navigation.h"
@@ -66,6 +68,8 @@ TEST_P(LeaveAfterDeathSessionTest, AClassicRiseKeepsItsRankAndFeathersWhereverTh
   ASSERT_TRUE(StoredProfileMember("_CurrentRank") && StoredProfileMember("_Feathers"));
   EXPECT_EQ(Json::AsInt(*StoredProfileMember("_CurrentRank")), static_cast<int>(Enums::Rank::Bronze3));
   EXPECT_EQ(Json::AsFloat(*StoredProfileMember("_Feathers")), before + 2000);
+  EXPECT_EQ(Ui()._FeatherText->GetText(), ExtensionMethods::FormatScoreWholeNumber(before + 2000))
+      << "the currency bar reads the paid balance";
   EXPECT_TRUE(EventLogged(RankSystem::kRankEvent, "new_rank", "Bronze3"));
   EXPECT_EQ(LogCount("No tier upgrade, Rank upgrade."), 1) << "one showing, one grant";
   EXPECT_EQ(GameConstants::ClassicMode::deathCount, 1);
