@@ -92,8 +92,9 @@ void GameController::PostDeath(const DeathRecord& death) {
   CountDeathForAdverts();
 }
 
-// A live controller with no change under way is still the scene on screen:
-// scenes load in single mode, and the round's own reload is only asked for by this branch.
+// A live controller with no change under way is the scene on screen (scenes
+// load in single mode). A change under way while it lives is the player
+// leaving: the round's own next scene is asked for by this branch only.
 bool GameController::RoundWasLeft(const DeathRecord& death) { return !death.round || SceneChangeUnderWay(); }
 
 void GameController::CountDeathForAdverts() {
