@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +14,6 @@
 #include "engine/render/placeholder_art.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/sprite_animation.h"
 #include "gameplay/ai.h"
@@ -28,7 +26,6 @@
 #include "meta/panel.h"
 #include "meta/quest_world_ui.h"
 #include "meta/uni_navigation.h"
-#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/scripted_flight.h"
 #include "tests/scenes/session_fixture.h"
 #include "tests/support/body_checksum.h"
@@ -317,8 +314,10 @@ INSTANTIATE_TEST_SUITE_P(Worn, RivalsHelmetTest, ::testing::Bool(), [](const ::t
   return std::string(info.param ? "FromAClassicRound" : "None");
 });
 
-// Each way a race ends leads home the same way.
-enum class RaceEnd { Finish, Death, HomeButton };
+// Each way a race ends leads home the same way: the scene loaded once, only
+// an ended race's advert counted, also when home is pressed before the race
+// returns home by itself.
+enum class RaceEnd { Finish, Death, HomeButton, DeathThenHome };
 
 class RivalsEndTest : public RivalsSessionTest, public ::testing::WithParamInterface<RaceEnd> {};
 
@@ -337,11 +336,19 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
       Fly([] { return false; }, 1);
       ASSERT_TRUE(Click("HomeButton"));
       break;
+    case RaceEnd::DeathThenHome:
+      ASSERT_TRUE(StepUntil([this] { return Bird().IsDead(); }, 6));
+      engine.StepSeconds(0.3);
+      ASSERT_TRUE(Click("HomeButton"));
+      break;
   }
   EXPECT_FALSE(GameController::RoundIsPlaying());
   ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+  engine.StepSeconds(2);
   ExpectHomeWithNothingCounted();
   EXPECT_EQ(Loaded("Rivals"), 1);
+  EXPECT_EQ(Loaded("Home"), 2) << "launch, then one return";
+  EXPECT_EQ(GameConstants::adsDeathCounter, GetParam() == RaceEnd::HomeButton ? 0 : 1);
 }
 
 // One race from launch to the finish line, the physics' turns deferred or not.
@@ -385,12 +392,14 @@ TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnsDeferred) {
   for (size_t frame = 0; frame < pushed.size(); ++frame) ASSERT_EQ(deferred[frame], pushed[frame]) << frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest, ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton),
+INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest,
+                         ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton, RaceEnd::DeathThenHome),
                          [](const ::testing::TestParamInfo<RaceEnd>& info) {
                            switch (info.param) {
                              case RaceEnd::Finish: return std::string("Finish");
                              case RaceEnd::Death: return std::string("Death");
                              case RaceEnd::HomeButton: return std::string("HomeButton");
+                             case RaceEnd::DeathThenHome: return std::string("DeathThenHome");
                            }
                            return std::string();
                          });
