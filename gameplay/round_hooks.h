@@ -30,6 +30,9 @@ struct RoundHooks {
   static inline std::function<void()> rivalsKillAi;
   // UIController::OpenGameplay(showCoin): shows the gameplay panel. Empty: nothing.
   static inline std::function<void(bool showCoin)> openGameplay;
+  // Shows or hides the gameplay panel's "TAP TO FLAP", which the race shows
+  // while its bird waits on the bus for the first tap. Empty: nothing.
+  static inline std::function<void(bool shown)> showFlapHint;
 
   static constexpr const char* kAdStandInLine = "AdsManager.ShowAd: interstitial advert (no advert service yet)";
 
@@ -41,6 +44,7 @@ struct RoundHooks {
   static void SendMetadata();
   static Event<>* EquipHelmetEvent();
   static void OpenGameplay(bool showCoin);
+  static void ShowFlapHint(bool shown);
   // Empties every hook.
   static void Reset();
 };

@@ -91,6 +91,9 @@ void InstallRoundHooks() {
   RoundHooks::openGameplay = [](bool showCoin) {
     if (UIController* ui = Switchboard()) ui->OpenGameplay(showCoin);
   };
+  RoundHooks::showFlapHint = [](bool shown) {
+    if (UIController* ui = Switchboard()) SetPanel(ui->_flapHint, shown);
+  };
 }
 
 // Once a game scene has loaded, the home screen and its bars make way for the round.
