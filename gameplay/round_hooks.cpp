@@ -5,7 +5,7 @@
 
 namespace tuvari {
 
-bool RoundHooks::PromoteToNextRank() { return promoteToNextRank ? promoteToNextRank() : false; }
+bool RoundHooks::PromoteToNextRank(int runScore) { return promoteToNextRank ? promoteToNextRank(runScore) : false; }
 
 void RoundHooks::ShowRankUpScreen() {
   if (showRankUpScreen)

@@ -157,8 +157,10 @@ TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldA
   ASSERT_TRUE(PlayClassic());
 }
 
-// Each way a race ends leads home the same way.
-enum class RaceEnd { Finish, Death, HomeButton };
+// Each way a race ends leads home the same way: the scene loaded once, only
+// an ended race's advert counted, also when home is pressed before the race
+// returns home by itself.
+enum class RaceEnd { Finish, Death, HomeButton, DeathThenHome };
 
 class RivalsEndTest : public RivalsSessionTest, public ::testing::WithParamInterface<RaceEnd> {};
 
@@ -177,11 +179,19 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
       Fly([] { return false; }, 1);
       ASSERT_TRUE(Click("HomeButton"));
       break;
+    case RaceEnd::DeathThenHome:
+      ASSERT_TRUE(StepUntil([this] { return Bird().IsDead(); }, 6));
+      engine.StepSeconds(0.3);
+      ASSERT_TRUE(Click("HomeButton"));
+      break;
   }
   EXPECT_FALSE(GameController::RoundIsPlaying());
   ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+  engine.StepSeconds(2);
   ExpectHomeWithNothingCounted();
   EXPECT_EQ(Loaded("Rivals"), 1);
+  EXPECT_EQ(Loaded("Home"), 2) << "launch, then one return";
+  EXPECT_EQ(GameConstants::adsDeathCounter, GetParam() == RaceEnd::HomeButton ? 0 : 1);
 }
 
 // One race from launch to the finish line, the physics' turns deferred or not.
@@ -225,12 +235,14 @@ TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnsDeferred) {
   for (size_t frame = 0; frame < pushed.size(); ++frame) ASSERT_EQ(deferred[frame], pushed[frame]) << frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest, ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton),
+INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest,
+                         ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton, RaceEnd::DeathThenHome),
                          [](const ::testing::TestParamInfo<RaceEnd>& info) {
                            switch (info.param) {
                              case RaceEnd::Finish: return std::string("Finish");
                              case RaceEnd::Death: return std::string("Death");
                              case RaceEnd::HomeButton: return std::string("HomeButton");
+                             case RaceEnd::DeathThenHome: return std::string("DeathThenHome");
                            }
                            return std::string();
                          });
