@@ -1,16 +1,27 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tuvari {
 
 // Whole-file reads and crash-safe writes.
 class FileIo {
  public:
-  // The file's bytes; nothing when it cannot be read (`error` tells why, e.g. no such file).
-  static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* error = nullptr);
+  // Why ReadAll refused a file that is there.
+  enum class Refusal { NotRegularFile = 1, TooLarge };
+
+  // The bytes of a regular file (a link to one is followed) of at most
+  // `maxBytes`; nothing when it cannot be read or is refused (`error` tells
+  // why: no such file, an I/O error, a Refusal). Never waits on a FIFO and
+  // never reads past the cap, even from a file that grows meanwhile.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& path, size_t maxBytes,
+                                            std::error_code* error = nullptr);
+  // ReadAll's error for a log line: "not a regular file", "larger than 64 MiB", or the system's text.
+  static std::string Describe(const std::error_code& error, size_t maxBytes);
   // Replaces the file so that a crash or kill at any moment leaves either
   // the old or the new content: the bytes go to a temporary file beside it,
   // which is flushed to disk and then renamed over the target. Creates the
@@ -26,6 +37,13 @@ class FileIo {
   // Moves a file aside to "<name><suffix>", or "<name><suffix>.1", ".2", ...
   // when taken; gives the new path, or nothing when the move failed.
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view suffix);
+  // The name KeepAside would move `path` to now; nothing when every one is taken.
+  static std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path, std::string_view suffix);
 };
 
+std::error_code make_error_code(FileIo::Refusal refusal);
+
 }  // namespace tuvari
+
+template <>
+struct std::is_error_code_enum<tuvari::FileIo::Refusal> : std::true_type {};
