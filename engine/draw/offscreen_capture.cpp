@@ -106,7 +106,7 @@ bool WritePng(const PixelImage& picture, const std::string& path) {
   // Encoded whole first, then put in place through a temporary: a full disk
   // or a file-size limit leaves no partial picture under the name.
   std::error_code error;
-  if (!FileIo::WriteAtomic(path, *png, &error)) {
+  if (!FileIo::WriteAtomicShared(path, *png, &error)) {
     Log::Error("Screenshot failed: " + path + ": " + error.message());
     return false;
   }

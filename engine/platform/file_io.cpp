@@ -61,10 +61,10 @@ fs::path TemporaryFor(const fs::path& path) {
 }
 
 // Creates a fresh temporary beside `path`; another name is tried when one is taken.
-int CreateTemporary(const fs::path& path, fs::path& temporary) {
+int CreateTemporary(const fs::path& path, fs::path& temporary, mode_t mode) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     temporary = TemporaryFor(path);
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -174,8 +174,17 @@ std::string FileIo::Describe(const std::error_code& error, size_t maxBytes) {
 }
 
 bool FileIo::WriteAtomic(const fs::path& path, std::string_view content, std::error_code* error) {
+  return WriteThroughTemporary(path, content, 0600, error);
+}
+
+bool FileIo::WriteAtomicShared(const fs::path& path, std::string_view content, std::error_code* error) {
+  return WriteThroughTemporary(path, content, 0666, error);
+}
+
+bool FileIo::WriteThroughTemporary(const fs::path& path, std::string_view content, unsigned mode,
+                                   std::error_code* error) {
   fs::path temporary;
-  int fd = CreateTemporary(path, temporary);
+  int fd = CreateTemporary(path, temporary, static_cast<mode_t>(mode));
   if (fd < 0) {
     SetError(error, errno);
     return false;

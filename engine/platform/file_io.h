@@ -29,6 +29,10 @@ class FileIo {
   // the cost of a save): after a power cut the file may be the one before
   // the last few writes, never a mix; SyncFolder makes the last write stay.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::error_code* error = nullptr);
+  // WriteAtomic for a file meant for others (a picture to share): created
+  // readable as the process's umask allows instead of owner-only.
+  static bool WriteAtomicShared(const std::filesystem::path& path, std::string_view content,
+                                std::error_code* error = nullptr);
   // Flushes the folder that holds `path`, so that its last rename survives a power cut.
   static void SyncFolder(const std::filesystem::path& path);
   // Removes the temporary files that killed writers of `path` left behind,
@@ -39,6 +43,11 @@ class FileIo {
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view suffix);
   // The name KeepAside would move `path` to now; nothing when every one is taken.
   static std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path, std::string_view suffix);
+
+ private:
+  // `mode` is the new file's access before the umask.
+  static bool WriteThroughTemporary(const std::filesystem::path& path, std::string_view content, unsigned mode,
+                                    std::error_code* error);
 };
 
 std::error_code make_error_code(FileIo::Refusal refusal);
