@@ -146,9 +146,15 @@ void Title(Engine& engine, GameObject& body) {
   });
 }
 
-// The scrolled column under the title; returns the column the lists stack in.
+// The scrolled column from under the title down to the tab bar, so a taller
+// screen shows more of the list; returns the column the lists stack in.
 GameObject& ScrolledColumn(Engine& engine, GameObject& body) {
-  GameObject& scroll = Node(engine, "EarnScroll", &body, kBottom, {0, 910}, {1000, 1220});
+  constexpr float kWidth = 1000, kBelowTitle = 400, kAboveTabBar = 300;
+  GameObject& scroll = CreateUiObject(engine, "EarnScroll", &body);
+  auto* rect = scroll.GetComponent<RectTransform>();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  rect->SetOffsetMin({-kWidth / 2, kAboveTabBar});
+  rect->SetOffsetMax({kWidth / 2, -kBelowTitle});
   return Stack(VerticalScroll(engine, scroll, "EarnContent"));
 }
 

@@ -40,6 +40,20 @@ constexpr Sector kSectors[] = {
 constexpr float kWheelTorque = 175;  // newton-metres: about 1200 degrees per second on the shapeless body
 constexpr float kWheelStop = 300;    // degrees per second per second
 constexpr float kWheelRadius = 300;
+// Both buttons' labels, the size at which the paid spin's "100 <gem> = SPIN" fits its button.
+constexpr float kWheelLabelSize = 48;
+constexpr Vector2 kWheelButton{420, 150};
+
+// A wheel button with its white label at the shared size.
+Text& WheelButton(Engine& engine, GameObject& card, const char* name, const char* sprite, const char* labelName,
+                  const char* label, float x, Handle<Button>& button) {
+  Button& made = AddButton(engine, name, &card, sprite, "", kBottom, {x, 150}, kWheelButton);
+  button = &made;
+  Text& text = AddLabel(engine, labelName, &made.GetGameObject(), label, kWheelLabelSize, kCentre, {0, 0},
+                        {kWheelButton.x - 20, kWheelButton.y - 20});
+  text.SetColor(Color::White());
+  return text;
+}
 
 // One egg of the window: the egg (its two pictures and cracks), the smoke it
 // opens into, its feathers and its bursts; the whole egg is its tap target.
@@ -124,12 +138,8 @@ void WheelWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui) {
   wheel->_rotatePower = kWheelTorque;
   wheel->_stopPower = kWheelStop;
   for (const Sector& sector : kSectors) wheel->_multipliers.push_back(sector.range);
-  Button& spin = AddButton(engine, "WheelSpinButton", &card, "button", "", kBottom, {-230, 150}, {420, 150});
-  wheel->_spinButton = &spin;
-  wheel->_spinButtonText = &AddLabel(engine, "WheelSpinText", &spin.GetGameObject(), "", 44, kCentre, {0, 0}, {400, 130});
-  wheel->_spinButtonText->SetColor(Color::White());
-  wheel->_closeButton = &AddButton(engine, "WheelCloseButton", &card, "button_on", "COLLECT", kBottom, {230, 150},
-                                   {420, 150});
+  wheel->_spinButtonText = &WheelButton(engine, card, "WheelSpinButton", "button", "WheelSpinText", "", -230, wheel->_spinButton);
+  WheelButton(engine, card, "WheelCloseButton", "button_on", "Label", "COLLECT", 230, wheel->_closeButton);
   AddFeel(*wheel->_spinButton.Get(), {.guard = ButtonGuard::kPurchase});  // a spin after the free one spends gems
   AddFeel(*wheel->_closeButton.Get(), {.guard = ButtonGuard::kClaim});
   wheel->_particleEffect = &Burst(engine, "WheelPayoutBurst", card, "feather", 30, {0, 60});

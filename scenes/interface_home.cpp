@@ -56,13 +56,17 @@ void RivalsButton(Engine& engine, GameObject& screen) {
   });
 }
 
-// The hints turn over as soon as the first-share reward is paid, through the switchboard.
+// The hints turn over as soon as the first-share reward is paid, through the
+// switchboard. They hang under the play panel (and the god-mode bar below
+// it), not on the screen's bottom: a taller screen sees the ground higher up
+// the canvas, and at 20:9 its grass reaches past where the tab bar ends.
 void ShareHints(Engine& engine, GameObject& screen, UIController& ui) {
-  GameObject& hints = Node(engine, "ShareHints", &screen, kBottom, {0, 420}, {900, 80});
+  constexpr Vector2 kHintSize{900, 60};
+  GameObject& hints = Node(engine, "ShareHints", &screen, kCentre, {0, -610}, kHintSize);
   auto* options = hints.AddComponent<ShareHelmetsTextOptions>();
   ui.shareHelmetsTextOptions = options;
-  Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, {900, 80});
-  Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, {900, 80});
+  Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, kHintSize);
+  Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, kHintSize);
   options->nonShareObjects.push_back(&before.GetGameObject());
   options->shareDoneObjects.push_back(&after.GetGameObject());
 }

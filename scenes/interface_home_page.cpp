@@ -49,9 +49,13 @@ void DropDown(Engine& engine, GameObject& homeScreen) {
   auto* dropDown = panel.AddComponent<CustomDropDownPanel>();
   Button& toggle = AddButton(engine, "DropDownButton", &panel, "button", "", kTop, {0, -50}, {kDropDownWidth, 100});
   AddFeel(toggle);
+  // The panel flips the arrow upside down (its y scale) while open. The art,
+  // which points right, is turned on a child to point down, so the flip
+  // turns it over: down to open the folded panel, up to fold the open one.
   GameObject& arrow = Node(engine, "Arrow", &toggle.GetGameObject(), kCentre, {0, 0}, {70, 70});
-  AddImage(arrow, "icon_arrow", Color::White());
-  arrow.GetTransform().SetLocalEulerAngles({0, 0, -90});  // the art points right; the panel's arrow points up or down
+  GameObject& art = Node(engine, "ArrowArt", &arrow, kCentre, {0, 0}, {70, 70});
+  AddImage(art, "icon_arrow", Color::White());
+  art.GetTransform().SetLocalEulerAngles({0, 0, -90});
   GameObject& content = Node(engine, "Content", &panel, kTop, {0, -110}, {kDropDownWidth, 0});
   content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
   content.AddComponent<RectMask2D>();

@@ -57,7 +57,7 @@ void GameOverPanel(Engine& engine, GameObject& uiParent) {
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& overlay = Hidden(Fill(engine, "Gameplay", &uiParent));
   GameObject& controls = Node(engine, "GameplayUI", &overlay, {0.5f, 0}, {0, 360}, {900, 100});
-  AddLabel(engine, "Hint", &controls, "TAP TO FLAP", 48, {0.5f, 0.5f}, {0, 0}, {900, 100});
+  ui._flapHint = &AddLabel(engine, "Hint", &controls, "TAP TO FLAP", 48, {0.5f, 0.5f}, {0, 0}, {900, 100}).GetGameObject();
   ui._Gameplay = &overlay;
   ui._GameplayUI = &controls;
   HomeButtonControl(engine, uiParent, ui);

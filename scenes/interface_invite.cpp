@@ -86,16 +86,23 @@ GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& inv
   return page;
 }
 
+// A messenger handle of up to 33 characters reads on one line; one of the
+// widest letters takes two, both inside the row's frame (clear of its line
+// and its rounded ends) between the rank and the tick.
+constexpr Vector2 kReferralRow{880, 120};
+constexpr Vector2 kHandleBox{640, 96};
+constexpr float kHandleSize = 30;
+
 ObjectTemplate ReferralRow() {
   return {"ReferralRow", [](GameObject& row) {
             Engine& engine = row.GetEngine();
             auto* rect = row.AddComponent<RectTransform>();
-            rect->SetSizeDelta({880, 100});
+            rect->SetSizeDelta(kReferralRow);
             AddImage(row, "panel");
             auto* panel = row.AddComponent<ReferralPanel>();
             panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
-            // A messenger handle of up to 33 characters, in two lines when it must.
-            panel->_Name = &AddLabel(engine, "Name", &row, "", 34, {0, 0.5f}, {450, 0}, {620, 90}, Alignment::MiddleLeft);
+            panel->_Name = &AddLabel(engine, "Name", &row, "", kHandleSize, {0, 0.5f}, {130 + kHandleBox.x / 2, 0},
+                                     kHandleBox, Alignment::MiddleLeft);
             panel->_Name->breakLongWords = true;
             GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
             AddImage(clock, "icon_energy");

@@ -122,7 +122,8 @@ void RivalsSceneBuilder::IgnoreFieldContacts() {
 void RivalsSceneBuilder::MakeLobby() {
   GameObject& canvas = UiKit::ScaledCanvas(engine_, "LobbyCanvas", R::kLobbyCanvasOrder);
   GameObject& lobby = UiKit::Fill(engine_, "Lobby", &canvas);
-  UiKit::AddImage(lobby, "", Color{0.1f, 0.14f, 0.24f, 0.92f});
+  // Opaque: nothing of the race's score or of the in-game controls shows through.
+  UiKit::AddImage(lobby, "", Color{0.1f, 0.14f, 0.24f});
   auto* setup = lobby.AddComponent<AISetup>();
   setup->birdPrefab = RivalsTemplates::LobbyBird();
 
