@@ -15,6 +15,7 @@
 #include "meta/egg_reward_window.h"
 #include "meta/spin_wheel_window.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_eggs.h"
 #include "scenes/ui_kit.h"
 
@@ -59,6 +60,8 @@ Text& WheelButton(Engine& engine, GameObject& card, const char* name, const char
 EggRewardView& EggView(Engine& engine, GameObject& grid, int index) {
   const std::string n = std::to_string(index);
   const Vector2 at{-300 + 300 * static_cast<float>(index % 3), 170 - 380 * static_cast<float>(index / 3)};
+  // No feel: the egg sounds as it cracks, grows in by its own scale, and the
+  // window switches it and locks itself while an egg opens or is paid for.
   Button& tap = AddButton(engine, "RewardEgg" + n, &grid, "", "", kCentre, at, {260, 340});
   GameObject& root = tap.GetGameObject();
   root.GetComponent<Image>()->SetColor(Color{1, 1, 1, 0});
@@ -93,6 +96,7 @@ void EggRewardWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui
   for (int i = 0; i < kEggViews; ++i) window->eggs.push_back(&EggView(engine, grid, i));
   window->_helpText = &AddLabel(engine, "EggHelp", &card, "MORE EGGS COST GEMS", 40, kBottom, {0, 260}, {900, 70});
   Button& go = AddButton(engine, "EggContinueButton", &card, "button", "", kBottom, {0, 120}, {600, 150});
+  AddFeel(go);  // no guard: the window switches it and locks itself for the payout
   window->_button = &go;
   window->_buttonText = &AddLabel(engine, "EggContinueText", &go.GetGameObject(), "", 48, kCentre, {0, 0}, {580, 130});
   window->_buttonText->SetColor(Color::White());
@@ -136,6 +140,8 @@ void WheelWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui) {
   for (const Sector& sector : kSectors) wheel->_multipliers.push_back(sector.range);
   wheel->_spinButtonText = &WheelButton(engine, card, "WheelSpinButton", "button", "WheelSpinText", "", -230, wheel->_spinButton);
   WheelButton(engine, card, "WheelCloseButton", "button_on", "Label", "COLLECT", 230, wheel->_closeButton);
+  AddFeel(*wheel->_spinButton.Get(), {.guard = ButtonGuard::kPurchase});  // a spin after the free one spends gems
+  AddFeel(*wheel->_closeButton.Get(), {.guard = ButtonGuard::kClaim});
   wheel->_particleEffect = &Burst(engine, "WheelPayoutBurst", card, "feather", 30, {0, 60});
   ui._wheelWindow = &Hidden(panel);
 }

@@ -14,6 +14,7 @@
 #include "meta/panel.h"
 #include "meta/streak_screen.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari {
@@ -118,8 +119,10 @@ void LoginStreakPanel(Engine& engine, GameObject& uiParent) {
   streak->_Arrow = &Hidden(Picture(engine, "StreakArrow", panel, "icon_arrow", {-300, -300}, {90, 90}));
   streak->_ClaimButton =
       &AddButton(engine, "StreakClaimButton", &panel, "button", "CLAIM", kCentre, {0, -300}, {440, 160});
+  AddFeel(*streak->_ClaimButton.Get(), {.guard = ButtonGuard::kClaim});
   Button& close = AddButton(engine, "LoginStreakCloseButton", &panel, "button_off", "CLOSE", kBottom, {0, 400},
                             {360, 130});
+  AddFeel(close);
   Handle<GameObject> own(&panel);
   close.onClick.AddListener([own] { SetPanel(own, false); });
 }
@@ -142,6 +145,7 @@ void EggControls(Engine& engine, GameObject& card, StreakScreen& screen) {
   Handle<StreakScreen> owner(&screen);
   Button& tap = AddButton(engine, "StreakEggButton", &card, "", "", kCentre, {0, 120}, {320, 400});
   tap.GetComponent<Image>()->SetColor(Color{1, 1, 1, 0});
+  // No feel: the egg's taps sound as it cracks and opens, and the second tap is the opening.
   tap.onClick.AddListener([owner] {
     if (owner) owner->Open();
   });
@@ -171,6 +175,7 @@ void PointScreen(Engine& engine, GameObject& card, StreakScreen& screen) {
                                     {0, -20}, {800, 60})
                                .GetGameObject();
   Button& go = AddButton(engine, "StreakContinueButton", &points, "button", "CONTINUE", kCentre, {0, -160}, {440, 140});
+  AddFeel(go, {.guard = ButtonGuard::kSceneLoad});  // after a trophy egg it starts the next round
   Handle<StreakScreen> owner(&screen);
   go.onClick.AddListener([owner] {
     if (owner) owner->CollectPoints();

@@ -13,6 +13,7 @@
 #include "meta/quest_map.h"
 #include "meta/share_helmets_text_options.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/toggle_row.h"
@@ -48,6 +49,7 @@ void RivalsButton(Engine& engine, GameObject& screen) {
   Button& rivals = AddButton(engine, "RivalsButton", &screen, "button", "", kCentre, {375, -380}, {180, 200});
   Text& label = AddLabel(engine, "Label", &rivals.GetGameObject(), "RIVALS", 40, kCentre, {0, 0}, {180, 200});
   label.SetColor(Color::White());
+  AddFeel(rivals, {.guard = ButtonGuard::kSceneLoad});
   rivals.GetGameObject().AddComponent<ArcadeManager>();
   rivals.onClick.AddListener([] {
     if (ArcadeManager* arcade = ArcadeManager::Instance()) arcade->LoadRivals();
@@ -78,6 +80,7 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
 
   GameObject& panel = Fill(engine, "PlayPanel", &screen);
   auto* modes = panel.AddComponent<GameModeController>();
+  // No feel of its own: the play panel handles the button's press, its click included.
   modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button", "PLAY", kCentre, {0, -380}, {520, 200});
   modes->godSlider = &GodSlider(engine, panel);
   modes->_toggleController = &ModeToggle(engine, panel);
@@ -88,12 +91,14 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   RivalsButton(engine, screen);
 
   Button& quest = AddButton(engine, "QuestButton", &screen, "button", "QUEST", kCentre, {0, -170}, {420, 140});
+  AddFeel(quest, {.guard = ButtonGuard::kSceneLoad});
   quest.onClick.AddListener([] {
     if (QuestMap* map = QuestMap::Instance()) map->QuestButtonClickedFromHome();
   });
   page._RoadMapBtn = &quest.GetGameObject();
 
   Button& music = AddButton(engine, "MusicButton", &screen, "icon_music_on", "", {1, 1}, {-110, -330}, {140, 140});
+  AddFeel(music);
   Handle<UIController> switchboard(&ui);
   music.onClick.AddListener([switchboard] {
     if (switchboard) switchboard->musicPressed();

@@ -10,6 +10,7 @@
 #include "meta/invite_obj_setup.h"
 #include "meta/referral_panel.h"
 #include "meta/referrals_ui.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 
@@ -23,9 +24,11 @@ constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
 
+// A button of the friends list's way in and out, whose handler plays the click.
 template <class Fn>
 Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
   Button& button = AddButton(engine, name, &parent, "button", label, kTop, at, size);
+  AddFeel(button, {.click = false});
   button.onClick.AddListener(fn);
   return button;
 }
@@ -72,6 +75,7 @@ GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& inv
   invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -620}, {280, 100});
   invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -620}, {280, 100});
   invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -620}, {280, 100});
+  for (const Handle<Button>& link : {invite._TelegramShare, invite._DeviceShare, invite._Copy}) AddFeel(*link.Get());
   invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -695}, {280, 40}).GetGameObject());
   invite._Cols = {kActiveTier, kActiveReferral};
   Handle<InviteObjSetup> owner(&setup);
@@ -143,6 +147,7 @@ GameObject& Tutorial(Engine& engine, GameObject& screen, InviteObjSetup& setup) 
            44, kCentre, {0, 40}, {820, 520});
   Handle<InviteObjSetup> owner(&setup);
   Button& close = AddButton(engine, "InviteTutorialCloseButton", &card, "button", "GOT IT", {0.5f, 0}, {0, 140}, {440, 150});
+  AddFeel(close, {.click = false});  // the tutorial's close plays the click
   close.onClick.AddListener([owner] {
     if (owner) owner->CloseTutorial();
   });

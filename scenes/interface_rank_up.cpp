@@ -9,6 +9,7 @@
 #include "meta/rank_system.h"
 #include "meta/screen_rank_up.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -90,9 +91,11 @@ void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui) {
   screen->offset = 0;
 
   Button& share = AddButton(engine, "RankUpShareButton", &card, "button", "", {0.5f, 0}, {0, 430}, {560, 140});
+  AddFeel(share, {.guard = ButtonGuard::kClaim});
   screen->_ShareText = &AddLabel(engine, "ShareText", &share.GetGameObject(), "", 48, {0.5f, 0.5f}, {0, 0}, {540, 120});
   screen->_ShareBtn = &share.GetGameObject();
   Button& done = AddButton(engine, "RankUpDoneButton", &card, "button", "DONE", {0.5f, 0}, {0, 240}, {440, 160});
+  AddFeel(done, {.guard = ButtonGuard::kSceneLoad});
   Handle<ScreenRankUp> owner(screen);
   done.onClick.AddListener([owner] {
     if (owner) owner->Done();

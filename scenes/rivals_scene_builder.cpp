@@ -18,6 +18,7 @@
 #include "gameplay/score_controller1.h"
 #include "gameplay/tags.h"
 #include "player/config.h"
+#include "scenes/button_feel.h"
 #include "scenes/rivals_layout.h"
 #include "scenes/rivals_templates.h"
 #include "scenes/round_templates.h"
@@ -146,6 +147,7 @@ void RivalsSceneBuilder::MakeLobby() {
     setup->jumpTo.emplace_back(&UiKit::Node(engine_, "Spot" + std::to_string(i), &lobby, {0.5f, 0.5f}, spots[i], {96, 72}));
   }
   setup->Button = &UiKit::AddButton(engine_, "StartButton", &lobby, "button_play", "", {0.5f, 0}, {0, 400}, {440, 440});
+  AddFeel(*setup->Button.Get());  // no guard: the lobby switches it on at 100 and off at the start
   Text& banner = UiKit::AddLabel(engine_, "TapToBegin", &lobby, "Tap to begin", 64, {0.5f, 0}, {0, 720}, {920, 120});
   banner.SetColor(Color::White());
   setup->TapToBegin = &UiKit::Hidden(banner.GetGameObject());
