@@ -86,6 +86,8 @@ class ButtonFeelSessionTest : public SessionTest {
   RecordingAudioBackend* recorder = nullptr;
 };
 
+// A mode or tab toggle clicks when a tap changes it (a tap on the one already
+// selected changes nothing); the walk switches each one.
 TEST_F(ButtonFeelSessionTest, EveryHomeAndTabBarControlClicksOncePerClick) {
   struct Step {
     const char* control;
@@ -93,6 +95,7 @@ TEST_F(ButtonFeelSessionTest, EveryHomeAndTabBarControlClicksOncePerClick) {
   };
   const Step steps[] = {
       {"MusicButton", {}},    {"MusicButton", {}},         {"DropDownButton", {}}, {"DropDownButton", {}},
+      {"ClassicModeToggle", {}}, {"QuestModeToggle", {}}, {"ClassicModeToggle", {}},
       {"UpgradeButton", {}},  {"UpgradeCloseButton", {}},  {"NewsButton", {}},     {"NewsCloseButton", {}},
       {"QuestMapButton", {}}, {"QuestMapCloseButton", {}}, {"NestTab", {}},        {"ShopTab", {}},
       {"EarnTab", {}},        {"InviteTab", {"screen_invite"}}, {"HomeTab", {}},
@@ -132,7 +135,8 @@ TEST_F(ButtonFeelSessionTest, TheOtherScreensButtonsClickOnceEach) {
       "InviteTab",      "FriendsButton",  "FriendsCloseButton",  "InviteCopyButton",          // invitations
       "EarnTab",        "LoginStreakButton", "LoginStreakCloseButton", "WalletButton",        // earn page
       "AirdropConnectButton", "WalletCloseButton", "AirdropCloseButton",                      // airdrop
-      "NestTab",        "NestShareMenuButton", "ShareMenuCloseButton",                        // nest
+      "NestTab",        "ClassicToggle",  "QuestToggle",                                      // nest tabs
+      "NestShareMenuButton", "ShareMenuCloseButton",                                          // nest share
       "ShopTab",        "HelmetPack2Button", "StorePurchaseCloseButton", "HomeTab",           // shop
   };
   for (const char* control : walk) EXPECT_EQ(ClicksOf(control), 1) << control;
