@@ -6,7 +6,7 @@
 # longest texts; a file is named <screen>-<texts>-<width>x<height>.png, for
 # example earn-longest-720x1600.png. The check's findings, if any, are printed
 # and make the exit status non-zero; the pictures are written all the same.
-# BUILD_JOBS sets the build's parallel jobs (default: one per core).
+# BUILD_JOBS sets the parallel jobs of the build (default: one per core).
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "usage: scripts/screens.sh OUT_DIR" >&2
