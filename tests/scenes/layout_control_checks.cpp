@@ -52,7 +52,8 @@ void CheckControls(const ShownScreen& screen, Findings& findings) {
   for (const ShownControl& shown : screen.Controls()) {
     if (!screen.Screen().Contains(shown.box, kSlack))
       findings.push_back("control leaves the screen: " + shown.name + " at " + Describe(shown.box));
-    if (std::optional<std::string> taker = TapTaker(screen.GetEngine(), *shown.control, shown.box.Intersect(screen.Screen())))
+    if (std::optional<std::string> taker =
+            TapTaker(screen.GetEngine(), *shown.control, shown.box.Intersect(screen.Screen())))
       findings.push_back("control is covered: " + shown.name + ", " + *taker);
   }
 }

@@ -72,7 +72,8 @@ std::optional<ShownText> LayOutShown(const UiDrawItem& item, size_t order) {
   shown.label = "\"" + OnOneLine(visible) + "\" (" + PathOf(text.GetGameObject()) + ")";
   const float slack = kSlack / ppu;
   const float blockTop = (rect.height - layout.size.y) * options.vertical;
-  bool fits = layout.size.x <= rect.width + slack && blockTop >= -slack && blockTop + layout.size.y <= rect.height + slack;
+  bool fits =
+      layout.size.x <= rect.width + slack && blockTop >= -slack && blockTop + layout.size.y <= rect.height + slack;
   const std::optional<Box> clip = item.clip ? std::optional<Box>(Box::Of(*item.clip)) : std::nullopt;
   for (const PlacedSpan& piece : layout.pieces) {
     if (piece.kind == TextSpan::Kind::LineBreak) continue;
@@ -112,7 +113,8 @@ Box Box::Around(const std::array<Vector2, 4>& corners) {
 Box Box::Around(const std::vector<Box>& boxes) {
   Box around = boxes.empty() ? Box{} : boxes.front();
   for (const Box& b : boxes)
-    around = {std::min(around.x0, b.x0), std::min(around.y0, b.y0), std::max(around.x1, b.x1), std::max(around.y1, b.y1)};
+    around = {std::min(around.x0, b.x0), std::min(around.y0, b.y0), std::max(around.x1, b.x1),
+              std::max(around.y1, b.y1)};
   return around;
 }
 
@@ -185,7 +187,8 @@ bool ShownScreen::IsPanel(const UiDrawItem& item) const {
 }
 
 bool ShownScreen::Covered(const Box& box, size_t order, size_t before) const {
-  auto panel = std::upper_bound(panels_.begin(), panels_.end(), order, [](size_t at, const Panel& p) { return at < p.order; });
+  auto panel =
+      std::upper_bound(panels_.begin(), panels_.end(), order, [](size_t at, const Panel& p) { return at < p.order; });
   for (; panel != panels_.end() && panel->order < before; ++panel)
     if (panel->box.Contains(box, 0)) return true;
   return false;

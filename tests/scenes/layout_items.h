@@ -31,7 +31,9 @@ struct Box {
 
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   float Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
-  Box Intersect(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  Box Intersect(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
   bool Overlaps(const Box& o, float margin) const {
     return std::min(x1, o.x1) - std::max(x0, o.x0) > margin && std::min(y1, o.y1) - std::max(y0, o.y0) > margin;
   }

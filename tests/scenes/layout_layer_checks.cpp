@@ -29,6 +29,7 @@ bool PictureShowsIn(const UiDrawItem& item, const Box& area) {
   const PixelImage& picture = SpritePicture(image.GetSprite());
   const Rect rect = image.GetRectTransform().GetRect(), drawn = image.GetDrawRect();
   if (picture.width <= 0 || image.type != Image::Type::Simple || rect.width <= 0 || rect.height <= 0) return true;
+  if (drawn.width <= 0 || drawn.height <= 0) return false;
   // Screen pixels back to the element's local units through its drawn corners.
   const Vector2 origin = item.corners[0];
   const Vector2 ex = (item.corners[3] - origin) / rect.width, ey = (item.corners[1] - origin) / rect.height;
@@ -198,9 +199,10 @@ void CheckDialog(const ShownScreen& screen, Findings& findings) {
     if (std::find(through.begin(), through.end(), branch) == through.end()) through.push_back(branch);
   }
   for (GameObject* branch : through) {
-    std::string finding =
-        "dialog lets the screen through: " + PathOf(*branch) + " is drawn bright over the backdrop of " + PathOf(dialog);
-    if (std::optional<Vector2> tap = TapTakenBy(screen, *branch, dim)) finding += " and takes taps at " + Describe(*tap);
+    std::string finding = "dialog lets the screen through: " + PathOf(*branch) +
+                          " is drawn bright over the backdrop of " + PathOf(dialog);
+    if (std::optional<Vector2> tap = TapTakenBy(screen, *branch, dim))
+      finding += " and takes taps at " + Describe(*tap);
     findings.push_back(finding);
   }
 }

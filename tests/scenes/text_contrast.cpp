@@ -59,13 +59,16 @@ struct Drawings {
     for (int c = 0; c < 3; ++c) ink += Channel(white, pixel, c) - Channel(black, pixel, c);
     return ink;
   }
-  Color Behind(size_t pixel) const { return behind.At(static_cast<int>(pixel % behind.width), static_cast<int>(pixel / behind.width)); }
+  Color Behind(size_t pixel) const {
+    return behind.At(static_cast<int>(pixel % behind.width), static_cast<int>(pixel / behind.width));
+  }
   // The letter's own shown colour at the pixel: what was drawn, with the
   // blending into the background at partly covered pixels undone.
   Color Letter(size_t pixel, float coverage) const {
     float out[3];
     for (int c = 0; c < 3; ++c) {
-      const float back = static_cast<float>(Channel(behind, pixel, c)), drawn = static_cast<float>(Channel(shown, pixel, c));
+      const float back = static_cast<float>(Channel(behind, pixel, c)),
+                  drawn = static_cast<float>(Channel(shown, pixel, c));
       out[c] = std::clamp((back + (drawn - back) / coverage) / 255.0f, 0.0f, 1.0f);
     }
     return {out[0], out[1], out[2]};
@@ -81,7 +84,8 @@ std::vector<size_t> PixelsOf(const std::vector<Rect>& boxes, int width, int heig
     const int top = std::max(0, static_cast<int>(std::floor(static_cast<float>(height) - box.yMax())));
     const int bottom = std::min(height, static_cast<int>(std::ceil(static_cast<float>(height) - box.yMin())));
     for (int y = top; y < bottom; ++y)
-      for (int x = x0; x < x1; ++x) pixels.push_back(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+      for (int x = x0; x < x1; ++x)
+        pixels.push_back(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
   }
   std::sort(pixels.begin(), pixels.end());
   pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
@@ -101,7 +105,8 @@ std::optional<Legibility> Read(const Drawings& d, const TextToRead& text) {
     readings.push_back({ContrastRatio(letter, behind), RelativeLuminance(letter), RelativeLuminance(behind)});
   }
   if (readings.empty()) return std::nullopt;
-  const auto worstRead = readings.begin() + static_cast<std::ptrdiff_t>(static_cast<float>(readings.size() - 1) * (1 - kReadShare));
+  const auto worstRead =
+      readings.begin() + static_cast<std::ptrdiff_t>(static_cast<float>(readings.size() - 1) * (1 - kReadShare));
   std::nth_element(readings.begin(), worstRead, readings.end(),
                    [](const Legibility& a, const Legibility& b) { return a.ratio < b.ratio; });
   return *worstRead;
@@ -125,8 +130,10 @@ std::vector<std::optional<Legibility>> ReadTexts(Engine& engine, const std::vect
   d.behind = RenderWithTexts(engine, std::nullopt);
   d.white = RenderWithTexts(engine, Color::White());
   d.black = RenderWithTexts(engine, Color::Black());
+  const bool drawn = !d.shown.rgba.empty() && d.behind.rgba.size() == d.shown.rgba.size() &&
+                     d.white.rgba.size() == d.shown.rgba.size() && d.black.rgba.size() == d.shown.rgba.size();
   std::vector<std::optional<Legibility>> out;
-  for (const TextToRead& text : texts) out.push_back(d.shown.rgba.empty() ? std::nullopt : Read(d, text));
+  for (const TextToRead& text : texts) out.push_back(drawn ? Read(d, text) : std::nullopt);
   return out;
 }
 
