@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_raycaster.h"
 #include "tests/scenes/layout_checks.h"
@@ -7,35 +8,31 @@
 namespace tuvari::test {
 namespace {
 
-// Where a control is tapped inside, as fractions of its shown box; its edges
-// are tapped all round, this far in and this far apart (pixels).
+// Where a control is tapped inside, as fractions of its shown box.
 constexpr float kTapPoints[] = {0.15f, 0.5f, 0.85f};
-constexpr float kEdgeInset = 1.5f;
-constexpr float kEdgeStep = 4;
 
-// Inside on a grid, and all round just inside the edges, where a neighbour's box would reach in.
-std::vector<Vector2> TapPoints(const Box& box) {
+// Inside on a grid, and in the middle of every stretch where another item
+// that takes taps reaches onto the control, however thin (beyond a pixel's
+// rounding): if anything but the control takes taps there, it takes them at
+// that stretch's middle.
+std::vector<Vector2> TapPoints(const ShownScreen& screen, const ShownControl& shown, const Box& box) {
   std::vector<Vector2> points;
   for (float fy : kTapPoints)
     for (float fx : kTapPoints) points.push_back({box.x0 + (box.x1 - box.x0) * fx, box.y0 + (box.y1 - box.y0) * fy});
-  const Box edges{box.x0 + kEdgeInset, box.y0 + kEdgeInset, box.x1 - kEdgeInset, box.y1 - kEdgeInset};
-  if (edges.Empty()) return points;
-  for (float x = edges.x0; x < edges.x1 + kEdgeStep; x += kEdgeStep) {
-    points.push_back({std::min(x, edges.x1), edges.y0});
-    points.push_back({std::min(x, edges.x1), edges.y1});
-  }
-  for (float y = edges.y0; y < edges.y1 + kEdgeStep; y += kEdgeStep) {
-    points.push_back({edges.x0, std::min(y, edges.y1)});
-    points.push_back({edges.x1, std::min(y, edges.y1)});
+  for (const UiDrawItem& item : screen.Items()) {
+    if (!item.graphic->raycastTarget || IsUnder(item.graphic->GetGameObject(), shown.control->GetGameObject())) continue;
+    const Box other = ShownBox(item);
+    const Box shared = other.Intersect(box);
+    if (other.Overlaps(box, kSlack) && !shared.Contains(box, 0)) points.push_back(shared.Centre());
   }
   return points;
 }
 
 // Who takes a tap somewhere on the control, when it is not the control.
-std::optional<std::string> TapTaker(Engine& engine, Selectable& control, const Box& box) {
-  for (Vector2 at : TapPoints(box)) {
-    GameObject* hit = UiRaycaster::RaycastTopmost(engine, at);
-    if (hit && IsUnder(*hit, control.GetGameObject())) continue;
+std::optional<std::string> TapTaker(const ShownScreen& screen, const ShownControl& shown, const Box& box) {
+  for (Vector2 at : TapPoints(screen, shown, box)) {
+    GameObject* hit = UiRaycaster::RaycastTopmost(screen.GetEngine(), at);
+    if (hit && IsUnder(*hit, shown.control->GetGameObject())) continue;
     return (hit ? "taps go to " + PathOf(*hit) : std::string("nothing takes taps")) + " at " + Describe(at);
   }
   return std::nullopt;
@@ -52,8 +49,7 @@ void CheckControls(const ShownScreen& screen, Findings& findings) {
   for (const ShownControl& shown : screen.Controls()) {
     if (!screen.Screen().Contains(shown.box, kSlack))
       findings.push_back("control leaves the screen: " + shown.name + " at " + Describe(shown.box));
-    if (std::optional<std::string> taker =
-            TapTaker(screen.GetEngine(), *shown.control, shown.box.Intersect(screen.Screen())))
+    if (std::optional<std::string> taker = TapTaker(screen, shown, shown.box.Intersect(screen.Screen())))
       findings.push_back("control is covered: " + shown.name + ", " + *taker);
   }
 }

@@ -24,8 +24,9 @@ namespace tuvari::test {
 //   - a shown text that can't be read: below 3:1 against the pixels drawn
 //     behind it (text_contrast.h says how it is read);
 //   - a shown control (button, toggle, input field) partly off screen;
-//   - a shown control whose taps, somewhere on it or all along its edges,
-//     another item would take, and two shown controls that share a stretch;
+//   - a shown control whose taps, somewhere on it, another item would take
+//     (also on a thin stretch where another item reaches onto it), and two
+//     shown controls that share a stretch;
 //   - a plate or panel shown with nothing on it;
 //   - a dialog whose dimmed backdrop leaves part of the screen drawn bright
 //     over it, taking the taps meant for the dialog.

@@ -1,6 +1,7 @@
 #include "tests/scenes/text_contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -48,30 +49,45 @@ PixelImage RenderWithTexts(Engine& engine, std::optional<Color> colour) {
   return RenderOffscreen(engine);
 }
 
+// An 8-bit colour as drawn, red, green and blue.
+using Rgb = std::array<int, 3>;
+
+// The luminance of an 8-bit shown colour, from a table of the 256 channel values.
+float LuminanceOf(const Rgb& c) {
+  static const std::array<float, 256> linear = [] {
+    std::array<float, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i) table[i] = Linear(static_cast<float>(i) / 255.0f);
+    return table;
+  }();
+  const auto at = [](int channel) { return linear[static_cast<size_t>(channel)]; };
+  return 0.2126f * at(c[0]) + 0.7152f * at(c[1]) + 0.0722f * at(c[2]);
+}
+
 // The four drawings of one screen.
 struct Drawings {
   PixelImage shown, behind, white, black;
 
-  int Channel(const PixelImage& p, size_t pixel, int c) const { return p.rgba[pixel * 4 + static_cast<size_t>(c)]; }
+  static int Channel(const PixelImage& p, size_t pixel, int c) { return p.rgba[pixel * 4 + static_cast<size_t>(c)]; }
   // How fully a text is drawn at the pixel (summed over the channels).
   int Ink(size_t pixel) const {
     int ink = 0;
     for (int c = 0; c < 3; ++c) ink += Channel(white, pixel, c) - Channel(black, pixel, c);
     return ink;
   }
-  Color Behind(size_t pixel) const {
-    return behind.At(static_cast<int>(pixel % behind.width), static_cast<int>(pixel / behind.width));
+  Rgb Behind(size_t pixel) const {
+    return {Channel(behind, pixel, 0), Channel(behind, pixel, 1), Channel(behind, pixel, 2)};
   }
   // The letter's own shown colour at the pixel: what was drawn, with the
   // blending into the background at partly covered pixels undone.
-  Color Letter(size_t pixel, float coverage) const {
-    float out[3];
+  Rgb Letter(size_t pixel, float coverage) const {
+    Rgb out{};
     for (int c = 0; c < 3; ++c) {
-      const float back = static_cast<float>(Channel(behind, pixel, c)),
-                  drawn = static_cast<float>(Channel(shown, pixel, c));
-      out[c] = std::clamp((back + (drawn - back) / coverage) / 255.0f, 0.0f, 1.0f);
+      const float back = static_cast<float>(Channel(behind, pixel, c));
+      const float drawn = static_cast<float>(Channel(shown, pixel, c));
+      out[static_cast<size_t>(c)] =
+          static_cast<int>(std::lround(std::clamp(back + (drawn - back) / coverage, 0.0f, 255.0f)));
     }
-    return {out[0], out[1], out[2]};
+    return out;
   }
 };
 
@@ -101,8 +117,8 @@ std::optional<Legibility> Read(const Drawings& d, const TextToRead& text) {
   for (size_t p : pixels) {
     const float coverage = static_cast<float>(d.Ink(p)) / static_cast<float>(peak);
     if (coverage < kInsideLetter) continue;
-    const Color letter = d.Letter(p, coverage), behind = d.Behind(p);
-    readings.push_back({ContrastRatio(letter, behind), RelativeLuminance(letter), RelativeLuminance(behind)});
+    const float letter = LuminanceOf(d.Letter(p, coverage)), behind = LuminanceOf(d.Behind(p));
+    readings.push_back({(std::max(letter, behind) + 0.05f) / (std::min(letter, behind) + 0.05f), letter, behind});
   }
   if (readings.empty()) return std::nullopt;
   const auto worstRead =
