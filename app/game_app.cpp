@@ -1,10 +1,10 @@
 #include "app/game_app.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/draw/offscreen_capture.h"
@@ -18,6 +18,7 @@
 #include "engine/frontend/standard_systems.h"
 #include "engine/frontend/ui_event_target.h"
 #include "engine/frontend/window_runner.h"
+#include "engine/platform/file_io.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "scenes/build_order.h"
@@ -25,12 +26,18 @@
 namespace tuvari {
 namespace {
 
+// Far above any session script: tens of thousands of lines.
+constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
 bool LoadScript(const std::string& path, ActionScript& out) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  out = ParseActionScript(text.str());
+  std::error_code error;
+  std::optional<std::string> text = FileIo::ReadAll(path, kMaxScriptBytes, &error);
+  if (!text) {
+    std::fprintf(stderr, "tuvari: cannot read script %s: %s\n", path.c_str(),
+                 FileIo::Describe(error, kMaxScriptBytes).c_str());
+    return false;
+  }
+  out = ParseActionScript(*text);
   return true;
 }
 
@@ -60,10 +67,7 @@ LaunchOptions WithScriptedLength(LaunchOptions options, const ActionScript& scri
 int RunGame(const LaunchOptions& given) {
   const bool window = !given.headless && DisplayAvailable();
   ActionScript script;
-  if (!given.scriptFile.empty() && !LoadScript(given.scriptFile, script)) {
-    std::fprintf(stderr, "tuvari: cannot read script %s\n", given.scriptFile.c_str());
-    return 2;
-  }
+  if (!given.scriptFile.empty() && !LoadScript(given.scriptFile, script)) return 2;
   const LaunchOptions options = WithScriptedLength(given, script);
   PlatformServices::Start(PlatformOptionsOf(options, window));
   Log::SetHistoryEnabled(false);

@@ -46,9 +46,10 @@ class Checker {
     FindKeptAside();
     const fs::path file = dir_ / "prefs.json";
     std::error_code error;
-    std::optional<std::string> text = FileIo::ReadAll(file, &error);
+    std::optional<std::string> text = FileIo::ReadAll(file, PreferenceStore::kMaxFileBytes, &error);
     if (!text) {
-      if (error != std::errc::no_such_file_or_directory) Problem("prefs.json cannot be read: " + error.message());
+      if (error != std::errc::no_such_file_or_directory)
+        Problem("prefs.json cannot be read: " + FileIo::Describe(error, PreferenceStore::kMaxFileBytes));
       if (previous_ && !previous_->uniqueId.empty()) Problem("prefs.json is gone");
       return std::move(result_);
     }

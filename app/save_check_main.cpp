@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::optional<tuvari::SaveTotals> previous;
   if (argc == 3) {
-    if (std::optional<std::string> text = tuvari::FileIo::ReadAll(argv[2]))
+    // The soak's own few lines of totals.
+    constexpr size_t kMaxStateBytes = size_t{1} << 20;
+    if (std::optional<std::string> text = tuvari::FileIo::ReadAll(argv[2], kMaxStateBytes))
       previous = tuvari::SaveTotals::FromText(*text);
   }
   const tuvari::SaveCheck check = tuvari::SaveCheck::Of(dir, previous);

@@ -14,6 +14,7 @@
 #include "engine/platform/file_io.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/preference_store.h"
 #include "engine/platform/settings.h"
 #include "player/app.h"
 #include "player/game_constants.h"
@@ -80,7 +81,8 @@ void BM_SaveAllDataBesideBareWrite(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     const bool saved = tuvari::App::SaveAllData();
     const Clock::time_point saveEnd = Clock::now();
-    const std::string bytes = tuvari::FileIo::ReadAll(prefs).value_or(std::string());
+    const std::string bytes =
+        tuvari::FileIo::ReadAll(prefs, tuvari::PreferenceStore::kMaxFileBytes).value_or(std::string());
     const Clock::time_point bareStart = Clock::now();
     const bool written = BareWrite(bare, bytes);
     const Clock::time_point bareEnd = Clock::now();

@@ -5,8 +5,9 @@
 
 namespace tuvari {
 
+// Lasting: a screen that binds its button's click anew keeps the sound.
 void ButtonClickSound::Start() {
-  if (auto* button = GetComponent<Button>()) button->onClick.AddListener(this, &ButtonClickSound::OnClick);
+  if (auto* button = GetComponent<Button>()) button->onClick.AddLastingListener(this, &ButtonClickSound::OnClick);
 }
 
 void ButtonClickSound::OnClick() {

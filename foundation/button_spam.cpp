@@ -7,8 +7,9 @@ namespace tuvari {
 
 void ButtonSpam::Awake() { _Button = GetComponent<Button>(); }
 
+// Lasting: a screen that binds its button's click anew keeps the guard.
 void ButtonSpam::Start() {
-  if (Button* button = _Button.Get()) button->onClick.AddListener(this, &ButtonSpam::OnClick);
+  if (Button* button = _Button.Get()) button->onClick.AddLastingListener(this, &ButtonSpam::OnClick);
 }
 
 void ButtonSpam::OnClick() {

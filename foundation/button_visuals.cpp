@@ -39,13 +39,16 @@ void ButtonVisuals::OnBeginDrag(PointerEventData& data) { PassOn(*this, UiEventK
 void ButtonVisuals::OnDrag(PointerEventData& data) {
   if (data.delta.Magnitude() > 0) {
     dragging_ = true;
-    SetButtonInteractable(false);
+    SwitchOffForDrag();
   }
   PassOn(*this, UiEventKind::Drag, data);
 }
 
 void ButtonVisuals::OnEndDrag(PointerEventData& data) {
-  SetButtonInteractable(true);
+  // Only what the drag switched off: a button its screen holds off stays off.
+  if (switchedOffByDrag_)
+    if (auto* button = GetComponent<Button>()) button->interactable = true;
+  switchedOffByDrag_ = false;
   PassOn(*this, UiEventKind::EndDrag, data);
 }
 
@@ -54,9 +57,11 @@ void ButtonVisuals::ScaleTo(Vector3 scale) {
   scaleTween_ = Tweens::Scale(GetTransform(), scale, animationDuration).SetEase(Ease::OutSine);
 }
 
-void ButtonVisuals::SetButtonInteractable(bool value) {
-  if (auto* button = GetComponent<Button>()) button->interactable = value;
+void ButtonVisuals::SwitchOffForDrag() {
+  auto* button = GetComponent<Button>();
+  if (!button || !button->interactable) return;
+  button->interactable = false;
+  switchedOffByDrag_ = true;
 }
-
 
 }  // namespace tuvari

@@ -8,8 +8,9 @@ namespace tuvari {
 
 // The press feel of a button: it shrinks to pressedScale while held and
 // grows back on release. A drag switches the button off (no click) until the
-// drag ends. Every press, release and drag event also goes on to the parents,
-// so a scroll view around the button still scrolls.
+// drag ends; a button that was off already stays off. Every press, release
+// and drag event also goes on to the parents, so a scroll view around the
+// button still scrolls.
 class ButtonVisuals : public Component,
                       public IPointerDownHandler,
                       public IPointerUpHandler,
@@ -37,10 +38,11 @@ class ButtonVisuals : public Component,
 
  private:
   void ScaleTo(Vector3 scale);
-  void SetButtonInteractable(bool value);
+  void SwitchOffForDrag();
 
   Vector3 restScale_ = Vector3::One();
   bool dragging_ = false;
+  bool switchedOffByDrag_ = false;
   Tween scaleTween_;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/toggle_controller.h"
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -30,7 +31,12 @@ void ToggleController::SetMaterial(Toggle& toggle, bool enabled) {
 }
 
 void ToggleController::OnToggleAction(Toggle& toggle) {
-  WidgetHooks::PlayButtonClip();
+  // A tap that switches one toggle on switches the last one off in the same
+  // frame: two changes, one click.
+  if (Time::FrameCount() != lastClickFrame_) {
+    lastClickFrame_ = Time::FrameCount();
+    WidgetHooks::PlayButtonClip();
+  }
   if (!toggle.GetIsOn()) return;
   if (Toggle* last = _lastToggle.Get()) SetMaterial(*last, false);
   _lastToggle = &toggle;

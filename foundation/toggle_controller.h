@@ -12,7 +12,8 @@ class ToggleGroup;
 
 // A row of tab toggles (the children of a toggle group, in order): the
 // selected one's label takes the selected material and colour, and switching
-// one on raises OnToggleInvoked with its sibling index. Every change clicks.
+// one on raises OnToggleInvoked with its sibling index. Every change clicks,
+// once a frame.
 class ToggleController : public Component {
  public:
   Event<int> OnToggleInvoked;
@@ -33,6 +34,9 @@ class ToggleController : public Component {
  protected:
   // Selects the first toggle without raising its change.
   void Awake() override;
+
+ private:
+  long long lastClickFrame_ = -1;
 };
 
 }  // namespace tuvari

@@ -4,6 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "gameplay/round_hand_off.h"
 #include "gameplay/round_hooks.h"
+#include "gameplay/score_controller.h"
+#include "gameplay/service_root_scenes.h"
 #include "player/app.h"
 #include "player/game_constants.h"
 
@@ -54,8 +56,9 @@ void GameController::GameOver(Enums::DeathType deathType, float delay) {
 void GameController::Death(float delay) {
   if (!isGamePlaying_) return;
   isGamePlaying_ = false;
-  // Linked: a scene left before the delay ends takes the branch with it.
-  Tweens::DelayedCall(delay, [this] { PostDeath(); }).SetLink(*this);
+  // Not linked to this controller: leaving the scene within the delay must not take the branch along.
+  const DeathRecord death{Handle<GameController>(this), _GameType, ScoreController::CurrentScore()};
+  Tweens::DelayedCall(delay, [death] { PostDeath(death); });
 }
 
 void GameController::Restart() {
@@ -63,26 +66,36 @@ void GameController::Restart() {
   scenes.LoadScene(scenes.GetActiveScene().GetBuildIndex());
 }
 
-void GameController::PostDeath() {
+// The counts, the promotion and the advert counter run wherever the player
+// is. A player who left keeps where they went: no next round, no race return;
+// a rank rise still shows its screen (over home), which pays the promotion.
+void GameController::PostDeath(const DeathRecord& death) {
   using Classic = GameConstants::ClassicMode;
-  if (IsRace()) {
-    RoundHandOff::ReturnFromRace();  // nothing of a race counts toward the quest
-  } else if (IsClassic()) {
+  const bool left = RoundWasLeft(death);
+  if (death.gameType == Enums::GameTypes::Rivals) {
+    if (!left) RoundHandOff::ReturnFromRace();  // nothing of a race counts toward the quest
+  } else if (death.gameType == Enums::GameTypes::RealOG) {
     ++Classic::deathCount;
-    Classic::tierJumped = RoundHooks::PromoteToNextRank();
+    Classic::tierJumped = RoundHooks::PromoteToNextRank(death.score);
     if (Classic::rankJumped) {
       Classic::tierJumped = false;
       Classic::rankJumped = false;
-      RoundHooks::ShowRankUpScreen();
-    } else {
+      // Without a screen its stand-in is the hand-off, which belongs to the round only.
+      if (!left || RoundHooks::showRankUpScreen) RoundHooks::ShowRankUpScreen();
+    } else if (!left) {
       RoundHooks::ShowRewardWindow(false);
     }
   } else {
     ++GameConstants::QuestMode::deathCount;
-    RoundHooks::ShowRewardWindow(false);
+    if (!left) RoundHooks::ShowRewardWindow(false);
   }
   CountDeathForAdverts();
 }
+
+// A live controller with no change under way is the scene on screen (scenes
+// load in single mode). A change under way while it lives is the player
+// leaving: the round's own next scene is asked for by this branch only.
+bool GameController::RoundWasLeft(const DeathRecord& death) { return !death.round || SceneChangeUnderWay(); }
 
 void GameController::CountDeathForAdverts() {
   ++GameConstants::adsDeathCounter;

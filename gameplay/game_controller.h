@@ -11,7 +11,8 @@ namespace tuvari {
 // The round controller of a game scene: the one playing flag that every mover
 // polls, the four round events, and the death with its delayed post-death
 // branch (rank promotion or hand-off, the race's return home, and the advert
-// on every 7th death).
+// on every 7th death). The branch outlives the scene: a player who leaves
+// within the delay still has the death counted and the run promoted.
 // Creating one makes it `inst` and empties the events, so a scene creates its
 // controller before anything that subscribes.
 class GameController : public Component {
@@ -44,7 +45,8 @@ class GameController : public Component {
   void StopGamePlaying();
   // Death(delay), then OnDeath(deathType), the latter on every call.
   void GameOver(Enums::DeathType deathType, float delay);
-  // While playing: flag off and the post-death branch once, `delay` seconds of real time later.
+  // While playing: flag off and the post-death branch once, `delay` seconds of
+  // real time later, also when the scene has been left by then.
   void Death(float delay);
   // Reloads the active scene directly (no transition).
   void Restart();
@@ -58,7 +60,16 @@ class GameController : public Component {
   void Awake() override;
 
  private:
-  void PostDeath();
+  // What the branch reads, taken at the death: the scene, with this
+  // controller and its score, may be gone by the time the branch runs.
+  struct DeathRecord {
+    Handle<GameController> round;
+    Enums::GameTypes gameType;
+    int score;
+  };
+  static void PostDeath(const DeathRecord& death);
+  // The player has left the death's scene or asked to: what the death leads to must not follow them.
+  static bool RoundWasLeft(const DeathRecord& death);
   static void CountDeathForAdverts();
   static void ClearEvents();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/service_root.h"
 #include "foundation/toggle_controller.h"
+#include "foundation/widget_hooks.h"
 #include "gameplay/service_root_scenes.h"
 #include "player/enums.h"
 #include "player/game_constants.h"
@@ -60,8 +61,11 @@ void GameModeController::ShowSlider(bool show) {
   if (Slider* slider = godSlider.Get()) slider->GetGameObject().SetActive(show);
 }
 
+// The click comes with the press that the panel takes: the start at the
+// release locks the button, so a click handler on it would never hear the tap.
 void GameModeController::OnPressed(const PointerEventData& /*data*/) {
   if (_isPressed || startPending_ || !_timerHolderCor.IsDone()) return;
+  WidgetHooks::PlayButtonClip();
   _isPressed = true;
   _currentPressedTime = 0;
   ShowSlider(true);

@@ -125,6 +125,7 @@ void RivalsController::Setup() {
     if (GameObject* object = spawner.Get()) object->SetActive(true);
   if (GameObject* made = _Spawner.Get()) made->SetActive(true);
   RoundHooks::OpenGameplay(true);
+  RoundHooks::ShowFlapHint(true);  // until the bird leaves the bus
   if (auto* course = GetEngine().FindObjectOfType<Rivals::PipeSpawner>(true)) StartCoroutine(course->SpawnInit());
   ReleaseBirds();
   Tweens::DelayedCall(kScoreResetDelay, [] {

@@ -11,6 +11,7 @@
 #include "gameplay/game_controller.h"
 #include "gameplay/rivals_controller.h"
 #include "gameplay/rivals_pipes.h"
+#include "gameplay/round_hooks.h"
 #include "gameplay/tags.h"
 #include "player/config.h"
 
@@ -45,6 +46,7 @@ void Player::LeaveBus() {
   if (Rigidbody2D* body = _Rigidbody.Get()) body->SetBodyType(RigidbodyType2D::Dynamic);
   SortInFront();
   if (auto* bus = GetEngine().FindObjectOfType<BusMovement>()) bus->Left();
+  RoundHooks::ShowFlapHint(false);
   Flap();
 }
 

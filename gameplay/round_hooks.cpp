@@ -5,7 +5,7 @@
 
 namespace tuvari {
 
-bool RoundHooks::PromoteToNextRank() { return promoteToNextRank ? promoteToNextRank() : false; }
+bool RoundHooks::PromoteToNextRank(int runScore) { return promoteToNextRank ? promoteToNextRank(runScore) : false; }
 
 void RoundHooks::ShowRankUpScreen() {
   if (showRankUpScreen)
@@ -42,6 +42,10 @@ void RoundHooks::OpenGameplay(bool showCoin) {
   if (openGameplay) openGameplay(showCoin);
 }
 
+void RoundHooks::ShowFlapHint(bool shown) {
+  if (showFlapHint) showFlapHint(shown);
+}
+
 void RoundHooks::Reset() {
   promoteToNextRank = nullptr;
   showRankUpScreen = nullptr;
@@ -52,6 +56,7 @@ void RoundHooks::Reset() {
   equipHelmetEvent = nullptr;
   rivalsKillAi = nullptr;
   openGameplay = nullptr;
+  showFlapHint = nullptr;
 }
 
 }  // namespace tuvari

@@ -9,9 +9,10 @@ namespace tuvari {
 // adverts, backend). Those layers install them when they start; an empty hook
 // does the stand-in written beside it, so a round plays on its own.
 struct RoundHooks {
-  // RankSystem::PromoteToNextRank: promote after a classic death, answer whether a
-  // tier was crossed (it sets ClassicMode::rankJumped when the rank rose). Empty: no promotion, false.
-  static inline std::function<bool()> promoteToNextRank;
+  // RankSystem::PromoteToNextRank: promote after a classic death that scored
+  // runScore pipes, answer whether a tier was crossed (it sets
+  // ClassicMode::rankJumped when the rank rose). Empty: no promotion, false.
+  static inline std::function<bool(int runScore)> promoteToNextRank;
   // Shows UIController::_RankUpScreen. Empty: the after-round hand-off runs instead.
   static inline std::function<void()> showRankUpScreen;
   // EggRewardController::ShowRewardWindow through the service root. Empty: RoundHandOff,
@@ -29,10 +30,13 @@ struct RoundHooks {
   static inline std::function<void()> rivalsKillAi;
   // UIController::OpenGameplay(showCoin): shows the gameplay panel. Empty: nothing.
   static inline std::function<void(bool showCoin)> openGameplay;
+  // Shows or hides the gameplay panel's "TAP TO FLAP", which the race shows
+  // while its bird waits on the bus for the first tap. Empty: nothing.
+  static inline std::function<void(bool shown)> showFlapHint;
 
   static constexpr const char* kAdStandInLine = "AdsManager.ShowAd: interstitial advert (no advert service yet)";
 
-  static bool PromoteToNextRank();
+  static bool PromoteToNextRank(int runScore);
   static void ShowRankUpScreen();
   static void ShowRewardWindow(bool isWin);
   static void ShowTrophyEarnings();
@@ -40,6 +44,7 @@ struct RoundHooks {
   static void SendMetadata();
   static Event<>* EquipHelmetEvent();
   static void OpenGameplay(bool showCoin);
+  static void ShowFlapHint(bool shown);
   // Empties every hook.
   static void Reset();
 };

@@ -21,4 +21,10 @@ bool LoadThroughServiceRoot(std::string_view sceneName, std::function<void()> on
   return loader->LoadScene(sceneName, std::move(onLoaded));
 }
 
+bool SceneChangeUnderWay() {
+  Context* context = Context::Instance.Get();
+  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;
+  return loader && loader->IsChangingScene();
+}
+
 }  // namespace tuvari

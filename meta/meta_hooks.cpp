@@ -59,13 +59,13 @@ void InstallServiceHooks() {
 }
 
 void InstallRoundHooks() {
-  RoundHooks::promoteToNextRank = [] {
+  RoundHooks::promoteToNextRank = [](int runScore) {
     RankSystem* ranks = RankSystem::Instance();
     if (!ranks) {
       Log::Error("MetaHooks: no rank system to promote with");
       return false;
     }
-    return ranks->PromoteToNextRank();
+    return ranks->PromoteToNextRank(runScore);
   };
   RoundHooks::showRankUpScreen = [] {
     if (UIController* ui = Switchboard()) SetPanel(ui->_RankUpScreen, true);
@@ -90,6 +90,9 @@ void InstallRoundHooks() {
   };
   RoundHooks::openGameplay = [](bool showCoin) {
     if (UIController* ui = Switchboard()) ui->OpenGameplay(showCoin);
+  };
+  RoundHooks::showFlapHint = [](bool shown) {
+    if (UIController* ui = Switchboard()) SetPanel(ui->_flapHint, shown);
   };
 }
 

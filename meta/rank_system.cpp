@@ -5,6 +5,7 @@
 #include "meta/meta_services.h"
 #include "player/app.h"
 #include "player/game_constants.h"
+#include "player/player_hooks.h"
 #include "player/player_profile.h"
 #include "player/rank_table.h"
 
@@ -12,14 +13,16 @@ namespace tuvari {
 
 RankSystem::RankSystem() : rankPipeValues(RankTable::rankPipeValues) {}
 
-bool RankSystem::PromoteToNextRank() {
+bool RankSystem::PromoteToNextRank() { return PromoteToNextRank(PlayerHooks::RunScore()); }
+
+bool RankSystem::PromoteToNextRank(int runScore) {
   PlayerProfile* profile = App::m_PlayerProfile.get();
   if (!profile) {
     Log::Error("RankSystem: no player profile to promote");
     return false;
   }
   const Enums::Rank current = profile->_CurrentRank;
-  const Enums::Rank next = GameConstants::ClassicMode::CalculateNextRank(current);
+  const Enums::Rank next = GameConstants::ClassicMode::CalculateNextRank(current, runScore);
   MetaServices::LogEvent(kRankEvent, "new_rank", std::string(NameOf(next)));
   const bool tierRose = GameConstants::ClassicMode::RankTierChanged(current, next);
   profile->_CurrentRank = next;

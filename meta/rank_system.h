@@ -24,6 +24,8 @@ class RankSystem : public SingletonComponent<RankSystem> {
   // the analytics event, the new rank stored, the profile saved and pushed.
   // True when the rank's tier rose.
   bool PromoteToNextRank();
+  // The same for a run that scored `runScore` pipes (a run whose scene is gone).
+  bool PromoteToNextRank(int runScore);
 
   // 1 for ranks 0-4 up to 6 for ranks 25-29; 0 for any other value.
   static int GetRankTier(int rank);

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "foundation/scene_loader.h"
-#include "foundation/service_root.h"
 #include "gameplay/service_root_scenes.h"
 
 namespace tuvari {
@@ -20,11 +19,7 @@ void SceneChanges::ReloadCurrent(std::function<void()> onLoaded) {
   if (SceneLoader* loader = Loader()) loader->ReloadCurrentScene(std::move(onLoaded));
 }
 
-bool SceneChanges::InProgress() {
-  Context* context = Context::Instance.Get();
-  SceneLoader* loader = context ? context->GetSceneLoader() : nullptr;  // quietly: none means none under way
-  return loader && loader->IsChangingScene();
-}
+bool SceneChanges::InProgress() { return SceneChangeUnderWay(); }
 
 int SceneChanges::ActiveBuildIndex() {
   Engine* engine = Engine::Current();

@@ -18,6 +18,7 @@
 #include "meta/panel.h"
 #include "meta/rank_system.h"
 #include "meta/scene_changes.h"
+#include "meta/top_currency.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/counters.h"
@@ -172,9 +173,16 @@ void ScreenRankUp::OnShared() {
   ShowContinue(true);
 }
 
+// Over the home screen (the round was left before the screen came) there is
+// no scene to leave: the screen closes on wherever the player went. The
+// currency bar was up before this showing paid, so it reads the balance again.
 void ScreenRankUp::Done() {
-  if (SceneChanges::ActiveBuildIndex() == SceneChanges::kHomeBuildIndex) return;
   Handle<GameObject> panel(&GetGameObject());
+  if (SceneChanges::ActiveBuildIndex() == SceneChanges::kHomeBuildIndex) {
+    SetPanel(panel, false);
+    if (TopCurrency* bar = TopCurrency::Instance()) bar->Refresh();
+    return;
+  }
   SceneChanges::Load(SceneChanges::kHomeScene, [panel] {
     SetPanel(panel, false);
     if (UIController* ui = UIController::inst.Get()) ui->ReturnToMainMenu();

@@ -16,7 +16,7 @@ class Text;
 // The rank-up screen shown after a classic death that raised the rank. Each
 // showing pays the promotion's feathers (saved at once), counts them up,
 // scrolls the badge strip to the new rank, and offers a share bonus. Done
-// returns to the home screen.
+// returns to the home screen, or over it just closes.
 class ScreenRankUp : public Component {
  public:
   static constexpr float kCountSeconds = 2;

@@ -11,7 +11,8 @@ void ShowGameplay::OnEnable() {
   UIController* ui = UIController::inst.Get();
   if (!ui) return;
   SetPanel(ui->HomeButton, true);
-  SetPanel(ui->helmetButton, true);
+  SetPanel(ui->helmetButton, withHelmet);
+  if (!withHelmet) return;
   ui->UpdateHelmetText();
   if (GameConstants::helmetOn != 1) return;
   Handle<ShowGameplay> self(this);

@@ -10,6 +10,10 @@ namespace tuvari {
 // whatever order the scene's objects were enabled in.
 class ShowGameplay : public Component {
  public:
+  // Off for a scene whose bird takes no helmet (the race): only the home
+  // button shows, and a helmet worn from an earlier round stays worn, unused.
+  bool withHelmet = true;
+
   // The in-game overlay on; the home and helmet buttons off.
   void ShowGameplayUI();
 

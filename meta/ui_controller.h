@@ -35,6 +35,7 @@ class UIController : public Component {
   Handle<GameObject> _Currencies;
   Handle<GameObject> _Gameplay;
   Handle<GameObject> _GameplayUI;
+  Handle<GameObject> _flapHint;  // "TAP TO FLAP" on `_GameplayUI`, up while the race's bird waits on the bus
   Handle<GameObject> HomeButton;
   Handle<GameObject> helmetButton;
   Handle<Text> _helmetCounterText;

@@ -104,8 +104,11 @@ bool GameConstants::QuestMode::CheckIfLevelCompleted(WorldLevels worldLevel, Enu
 }
 
 Enums::Rank GameConstants::ClassicMode::CalculateNextRank(Enums::Rank currentRank) {
+  return CalculateNextRank(currentRank, PlayerHooks::RunScore());
+}
+
+Enums::Rank GameConstants::ClassicMode::CalculateNextRank(Enums::Rank currentRank, int score) {
   lastCurrentRank = currentRank;
-  const int score = PlayerHooks::RunScore();
   int reached = 0;
   while (reached < Enums::RankCount && score >= RankTable::rankPipeValues[static_cast<size_t>(reached)]) ++reached;
   reached = std::min(reached, Enums::RankCount - 1);

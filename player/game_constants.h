@@ -99,6 +99,8 @@ struct GameConstants {
 
     // The rank the run's score reaches; never below `currentRank`.
     static Enums::Rank CalculateNextRank(Enums::Rank currentRank);
+    // The same for a run that scored `score` pipes (a run whose scene is gone).
+    static Enums::Rank CalculateNextRank(Enums::Rank currentRank, int score);
     // True when nextRank lies in a higher tier.
     static bool RankTierChanged(Enums::Rank currentRank, Enums::Rank nextRank);
     // Raises the profile's best classic score to the run's score.

@@ -16,12 +16,12 @@ void BuildOrder::Register(Engine& engine) {
   for (std::string_view name : kGameSceneNames)
     engine.Scenes().AddToBuild(std::string(name), [name](Engine& e) {
       BuildGameScene(e, name);
-      AddInGameInterface(e);
+      AddInGameInterface(e, name);
     });
 }
 
-void BuildOrder::AddInGameInterface(Engine& engine) {
-  engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>();
+void BuildOrder::AddInGameInterface(Engine& engine, std::string_view scene) {
+  engine.CreateObject("InGameInterface")->AddComponent<ShowGameplay>()->withHelmet = scene != kRivals;
 }
 
 }  // namespace tuvari

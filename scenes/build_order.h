@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace tuvari {
 
@@ -11,7 +12,8 @@ class Engine;
 //   3-7  the quest worlds "OG", "Retro", "Forest", "SteamPunk", "Cactus"
 //   8    "Rivals"   the race
 // Each game scene also carries the in-game interface object, which shows the
-// switchboard's home and helmet buttons while the round's scene is up.
+// switchboard's home and helmet buttons while the round's scene is up (the
+// race, whose bird takes no helmet, only the home button).
 // The game, its tests and its benchmarks all load scenes from this one list.
 struct BuildOrder {
   static constexpr const char* kStartup = "Startup";
@@ -20,8 +22,8 @@ struct BuildOrder {
   static constexpr const char* kRivals = "Rivals";
 
   static void Register(Engine& engine);
-  // The in-game interface object of a game scene.
-  static void AddInGameInterface(Engine& engine);
+  // The in-game interface object of the named game scene.
+  static void AddInGameInterface(Engine& engine, std::string_view scene);
 };
 
 }  // namespace tuvari

@@ -9,6 +9,7 @@
 #include "meta/earn_page.h"
 #include "meta/panel.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/ui_kit.h"
 #include "services/airdrop_enable.h"
 #include "services/user_account.h"
@@ -58,9 +59,12 @@ GameObject& MainPanel(Engine& engine, GameObject& card, const AirdropParts& part
   AddLabel(engine, "Title", &card, "AIRDROP", 64, kTop, {0, -100}, {820, 120});
   AddLabel(engine, "AirdropHint", &card, "CONNECT YOUR WALLET TO TAKE PART IN THE AIRDROP", 44, kCentre, {0, 60},
            {780, 260});
-  AddButton(engine, "AirdropConnectButton", &card, "button_on", "CONNECT WALLET", kBottom, {0, 290}, {560, 130})
-      .onClick.AddListener([parts] { OpenSheet(parts); });
+  Button& connect =
+      AddButton(engine, "AirdropConnectButton", &card, "button_on", "CONNECT WALLET", kBottom, {0, 290}, {560, 130});
+  AddFeel(connect);
+  connect.onClick.AddListener([parts] { OpenSheet(parts); });
   Button& close = AddButton(engine, "AirdropCloseButton", &card, "button", "CLOSE", kBottom, {0, 120}, {360, 130});
+  AddFeel(close);
   close.onClick.AddListener([parts] {
     SetPanel(parts.panel, false);
     BackToEarnPage(parts);
@@ -92,7 +96,9 @@ GameObject& WalletSheet(Engine& engine, GameObject& sheetObject, UserAccount& fo
   form._WalletAddy = &AddressInput(engine, sheetObject);
   form._SubmitBtn = &AddButton(engine, "WalletSubmitButton", &sheetObject, "button_on", "SUBMIT", kCentre, {0, -130},
                                {440, 140});
+  AddFeel(*form._SubmitBtn.Get());  // no guard: the form switches it by the field's text
   Button& close = AddButton(engine, "WalletCloseButton", &sheetObject, "button", "CLOSE", kBottom, {0, 140}, {360, 130});
+  AddFeel(close);
   Handle<WalletConnectDisable> sheet(sheetObject.GetComponent<WalletConnectDisable>());
   close.onClick.AddListener([sheet] {
     if (sheet) sheet->Close();

@@ -17,6 +17,7 @@
 #include "meta/login_streak.h"
 #include "meta/panel.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -98,6 +99,7 @@ ObjectTemplate TaskRowTemplate() {
   return {"EarnTaskRow", [](GameObject& root) {
             root.AddComponent<RectTransform>()->SetSizeDelta({1000, kRowHeight});
             Row row = FillRow(root.GetEngine(), root, "icon_share", "", "");
+            AddFeel(*row.button, {.guard = ButtonGuard::kClaim});
             auto* panel = root.AddComponent<EarnPanel>();
             panel->_Title = row.title;
             panel->_CoinAmount = row.rewardText;
@@ -118,6 +120,7 @@ void Tutorial(Engine& engine, GameObject& screen, EarnPage& page, UIController& 
   AddLabel(engine, "Text", &tut, "FOLLOW US, TAKE THE DAILY GIFT,\nSHARE ONCE A DAY AND DO TASKS\nTO EARN FEATHERS.", 48,
            kCentre, {0, 80}, {960, 400});
   Button& done = AddButton(engine, "EarnTutorialDoneButton", &tut, "button", "GOT IT", kBottom, {0, 480}, {440, 160});
+  AddFeel(done);
   Handle<GameObject> tutorial(&tut);
   Handle<EarnPage> owner(&page);
   Handle<UIController> switchboard(&ui);  // the tab bar is built after the screens
@@ -129,7 +132,8 @@ void Tutorial(Engine& engine, GameObject& screen, EarnPage& page, UIController& 
   page._tut = &tut;
 }
 
-// A title that is also the developer reveal's tap target.
+// A title that is also the developer reveal's tap target: no click and no
+// press feel, so it keeps looking like the title it is.
 void Title(Engine& engine, GameObject& body) {
   Button& title = AddButton(engine, "EarnTitle", &body, "white", "", kTop, {0, -330}, {600, 120});
   title.GetComponent<Image>()->SetColor(Color{1, 1, 1, 0});
@@ -142,9 +146,15 @@ void Title(Engine& engine, GameObject& body) {
   });
 }
 
-// The scrolled column under the title; returns the column the lists stack in.
+// The scrolled column from under the title down to the tab bar, so a taller
+// screen shows more of the list; returns the column the lists stack in.
 GameObject& ScrolledColumn(Engine& engine, GameObject& body) {
-  GameObject& scroll = Node(engine, "EarnScroll", &body, kBottom, {0, 910}, {1000, 1220});
+  constexpr float kWidth = 1000, kBelowTitle = 400, kAboveTabBar = 300;
+  GameObject& scroll = CreateUiObject(engine, "EarnScroll", &body);
+  auto* rect = scroll.GetComponent<RectTransform>();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  rect->SetOffsetMin({-kWidth / 2, kAboveTabBar});
+  rect->SetOffsetMax({kWidth / 2, -kBelowTitle});
   return Stack(VerticalScroll(engine, scroll, "EarnContent"));
 }
 
@@ -163,6 +173,7 @@ struct DailyFields {
 void DailyRow(Engine& engine, GameObject& list, const char* name, const char* timerName, const char* icon,
               const char* title, const char* reward, DailyFields fields) {
   Row row = AddRow(engine, name, list, icon, title, reward);
+  AddFeel(*row.button, {.guard = ButtonGuard::kClaim});
   fields.button = row.button;
   fields.currency = row.reward;
   fields.featherIcon = row.burstAnchor;
@@ -182,6 +193,7 @@ void DailyRows(Engine& engine, GameObject& column, EarnPage& page) {
            {page._DailyShareBtn, page._DailyShareTimer, page._DailyShareCurrency, page._DailyShareFeatherIcon,
             page._DailyShareTimerText, page._DailyShareArrow, page._DailyShareCheck});
   Row streak = AddRow(engine, "LoginStreakButton", list, "egg", "LOGIN STREAK", "");
+  AddFeel(*streak.button);
   Hidden(*streak.reward);  // its eggs pay by the streak, shown on its panel
   page._LoginStreak = streak.button;
   page._LoginStreak->onClick.AddListener(&LoginStreak::ShowPanel);
@@ -201,6 +213,7 @@ void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
   Handle<EarnPage> owner(&page);
   for (int i = 0; i < EarnPage::kFollowRows; ++i) {
     Row row = AddRow(engine, kRows[i].name, list, kRows[i].icon, kRows[i].title, "+500");
+    AddFeel(*row.button, {.guard = ButtonGuard::kClaim});
     // A done row's click opens its link again (the page binds the rows not yet done).
     row.button->onClick.AddListener([owner, i] {
       if (owner) owner->Follow(i);
@@ -214,6 +227,7 @@ void SocialRows(Engine& engine, GameObject& column, EarnPage& page) {
   for (const char* url : kFollowUrls) page.urls.emplace_back(url);
 
   Row wallet = AddRow(engine, "WalletButton", list, "icon_gem", "CONNECT WALLET", "");
+  AddFeel(*wallet.button);
   Hidden(*wallet.reward);  // no reward of its own
   page._WalletBtn = wallet.button;
   page._WalletCheck = wallet.check;

@@ -15,6 +15,7 @@
 #include "meta/egg_reward_window.h"
 #include "meta/spin_wheel_window.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_eggs.h"
 #include "scenes/ui_kit.h"
 
@@ -39,12 +40,28 @@ constexpr Sector kSectors[] = {
 constexpr float kWheelTorque = 175;  // newton-metres: about 1200 degrees per second on the shapeless body
 constexpr float kWheelStop = 300;    // degrees per second per second
 constexpr float kWheelRadius = 300;
+// Both buttons' labels, the size at which the paid spin's "100 <gem> = SPIN" fits its button.
+constexpr float kWheelLabelSize = 48;
+constexpr Vector2 kWheelButton{420, 150};
+
+// A wheel button with its white label at the shared size.
+Text& WheelButton(Engine& engine, GameObject& card, const char* name, const char* sprite, const char* labelName,
+                  const char* label, float x, Handle<Button>& button) {
+  Button& made = AddButton(engine, name, &card, sprite, "", kBottom, {x, 150}, kWheelButton);
+  button = &made;
+  Text& text = AddLabel(engine, labelName, &made.GetGameObject(), label, kWheelLabelSize, kCentre, {0, 0},
+                        {kWheelButton.x - 20, kWheelButton.y - 20});
+  text.SetColor(Color::White());
+  return text;
+}
 
 // One egg of the window: the egg (its two pictures and cracks), the smoke it
 // opens into, its feathers and its bursts; the whole egg is its tap target.
 EggRewardView& EggView(Engine& engine, GameObject& grid, int index) {
   const std::string n = std::to_string(index);
   const Vector2 at{-300 + 300 * static_cast<float>(index % 3), 170 - 380 * static_cast<float>(index / 3)};
+  // No feel: the egg sounds as it cracks, grows in by its own scale, and the
+  // window switches it and locks itself while an egg opens or is paid for.
   Button& tap = AddButton(engine, "RewardEgg" + n, &grid, "", "", kCentre, at, {260, 340});
   GameObject& root = tap.GetGameObject();
   root.GetComponent<Image>()->SetColor(Color{1, 1, 1, 0});
@@ -79,6 +96,7 @@ void EggRewardWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui
   for (int i = 0; i < kEggViews; ++i) window->eggs.push_back(&EggView(engine, grid, i));
   window->_helpText = &AddLabel(engine, "EggHelp", &card, "MORE EGGS COST GEMS", 40, kBottom, {0, 260}, {900, 70});
   Button& go = AddButton(engine, "EggContinueButton", &card, "button", "", kBottom, {0, 120}, {600, 150});
+  AddFeel(go);  // no guard: the window switches it and locks itself for the payout
   window->_button = &go;
   window->_buttonText = &AddLabel(engine, "EggContinueText", &go.GetGameObject(), "", 48, kCentre, {0, 0}, {580, 130});
   window->_buttonText->SetColor(Color::White());
@@ -120,12 +138,10 @@ void WheelWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui) {
   wheel->_rotatePower = kWheelTorque;
   wheel->_stopPower = kWheelStop;
   for (const Sector& sector : kSectors) wheel->_multipliers.push_back(sector.range);
-  Button& spin = AddButton(engine, "WheelSpinButton", &card, "button", "", kBottom, {-230, 150}, {420, 150});
-  wheel->_spinButton = &spin;
-  wheel->_spinButtonText = &AddLabel(engine, "WheelSpinText", &spin.GetGameObject(), "", 44, kCentre, {0, 0}, {400, 130});
-  wheel->_spinButtonText->SetColor(Color::White());
-  wheel->_closeButton = &AddButton(engine, "WheelCloseButton", &card, "button_on", "COLLECT", kBottom, {230, 150},
-                                   {420, 150});
+  wheel->_spinButtonText = &WheelButton(engine, card, "WheelSpinButton", "button", "WheelSpinText", "", -230, wheel->_spinButton);
+  WheelButton(engine, card, "WheelCloseButton", "button_on", "Label", "COLLECT", 230, wheel->_closeButton);
+  AddFeel(*wheel->_spinButton.Get(), {.guard = ButtonGuard::kPurchase});  // a spin after the free one spends gems
+  AddFeel(*wheel->_closeButton.Get(), {.guard = ButtonGuard::kClaim});
   wheel->_particleEffect = &Burst(engine, "WheelPayoutBurst", card, "feather", 30, {0, 60});
   ui._wheelWindow = &Hidden(panel);
 }

@@ -14,6 +14,7 @@
 #include "meta/panel.h"
 #include "meta/streak_screen.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/ui_kit.h"
 
 namespace tuvari {
@@ -50,17 +51,26 @@ namespace {
 using namespace UiKit;
 using EggUi::Picture;
 
-constexpr float kBarWidth = 860;
+constexpr float kBarWidth = 980;
 constexpr float kBarY = 120;
 constexpr const char* kEggSprites[] = {"egg", "egg_1", "egg_2", "egg_3"};
-// Where each egg sits along the bar: its share of the progress.
+// Where each egg sits along the bar's fill: its share of the progress.
 constexpr float kEggMarks[] = {0.253f, 0.501f, 0.749f, 1.0f};
+// The fill runs from the bar's left end to the last egg, so long that the
+// eggs over their marks stand in the middle of the centred bar: the stretch
+// before the first egg matches the bar's end after the last.
+constexpr float kFillWidth = kBarWidth / (kEggMarks[0] + kEggMarks[3]);
+
+// An area along a bar's left part, over which its fill grows.
+GameObject& FillArea(Engine& engine, GameObject& bar, float height) {
+  return Node(engine, "FillArea", &bar, kLeft, {kFillWidth / 2, 0}, {kFillWidth, height});
+}
 
 // The bar twice over: a filled image and a slider showing the same value.
 void StreakBar(Engine& engine, GameObject& panel, LoginStreak& streak) {
   GameObject& bar = Node(engine, "StreakBar", &panel, kCentre, {0, kBarY}, {kBarWidth, 50});
   AddImage(bar, "panel", Color{0.85f, 0.85f, 0.85f});
-  GameObject& fill = Fill(engine, "StreakFill", &bar);
+  GameObject& fill = Fill(engine, "StreakFill", &FillArea(engine, bar, 50));
   Image& fillImage = AddImage(fill, "slider_fill");
   fillImage.type = Image::Type::Filled;
   fillImage.fillMethod = Image::FillMethod::Horizontal;
@@ -68,7 +78,7 @@ void StreakBar(Engine& engine, GameObject& panel, LoginStreak& streak) {
 
   GameObject& line = Node(engine, "StreakSlider", &panel, kCentre, {0, kBarY - 50}, {kBarWidth, 12});
   AddImage(line, "panel", Color{0.8f, 0.8f, 0.8f});
-  GameObject& lineFill = Fill(engine, "Fill", &line);
+  GameObject& lineFill = Fill(engine, "Fill", &FillArea(engine, line, 12));
   AddImage(lineFill, "slider_fill");
   auto* slider = line.AddComponent<Slider>();
   slider->fillRect = lineFill.GetComponent<RectTransform>();
@@ -78,7 +88,7 @@ void StreakBar(Engine& engine, GameObject& panel, LoginStreak& streak) {
 
 void StreakEgg(Engine& engine, GameObject& panel, LoginStreak& streak, int i) {
   const std::string n = std::to_string(i);
-  const float x = kBarWidth * (kEggMarks[i] - 0.5f) - 50;
+  const float x = kFillWidth * kEggMarks[i] - kBarWidth / 2;
   GameObject& slot = Node(engine, "StreakSlot" + n, &panel, kCentre, {x, kBarY + 230}, {200, 320});
   GameObject& glow = Hidden(Picture(engine, "StreakGlow" + n, slot, "glow", {0, 20}, {260, 260}));
   GameObject& egg = Picture(engine, "StreakEgg" + n, slot, kEggSprites[i], {0, 20}, {150, 190});
@@ -109,8 +119,10 @@ void LoginStreakPanel(Engine& engine, GameObject& uiParent) {
   streak->_Arrow = &Hidden(Picture(engine, "StreakArrow", panel, "icon_arrow", {-300, -300}, {90, 90}));
   streak->_ClaimButton =
       &AddButton(engine, "StreakClaimButton", &panel, "button", "CLAIM", kCentre, {0, -300}, {440, 160});
+  AddFeel(*streak->_ClaimButton.Get(), {.guard = ButtonGuard::kClaim});
   Button& close = AddButton(engine, "LoginStreakCloseButton", &panel, "button_off", "CLOSE", kBottom, {0, 400},
                             {360, 130});
+  AddFeel(close);
   Handle<GameObject> own(&panel);
   close.onClick.AddListener([own] { SetPanel(own, false); });
 }
@@ -133,6 +145,7 @@ void EggControls(Engine& engine, GameObject& card, StreakScreen& screen) {
   Handle<StreakScreen> owner(&screen);
   Button& tap = AddButton(engine, "StreakEggButton", &card, "", "", kCentre, {0, 120}, {320, 400});
   tap.GetComponent<Image>()->SetColor(Color{1, 1, 1, 0});
+  // No feel: the egg's taps sound as it cracks and opens, and the second tap is the opening.
   tap.onClick.AddListener([owner] {
     if (owner) owner->Open();
   });
@@ -162,6 +175,7 @@ void PointScreen(Engine& engine, GameObject& card, StreakScreen& screen) {
                                     {0, -20}, {800, 60})
                                .GetGameObject();
   Button& go = AddButton(engine, "StreakContinueButton", &points, "button", "CONTINUE", kCentre, {0, -160}, {440, 140});
+  AddFeel(go, {.guard = ButtonGuard::kSceneLoad});  // after a trophy egg it starts the next round
   Handle<StreakScreen> owner(&screen);
   go.onClick.AddListener([owner] {
     if (owner) owner->CollectPoints();

@@ -13,6 +13,7 @@
 #include "meta/quest_map.h"
 #include "meta/share_helmets_text_options.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/toggle_row.h"
@@ -48,19 +49,24 @@ void RivalsButton(Engine& engine, GameObject& screen) {
   Button& rivals = AddButton(engine, "RivalsButton", &screen, "button", "", kCentre, {375, -380}, {180, 200});
   Text& label = AddLabel(engine, "Label", &rivals.GetGameObject(), "RIVALS", 40, kCentre, {0, 0}, {180, 200});
   label.SetColor(Color::White());
+  AddFeel(rivals, {.guard = ButtonGuard::kSceneLoad});
   rivals.GetGameObject().AddComponent<ArcadeManager>();
   rivals.onClick.AddListener([] {
     if (ArcadeManager* arcade = ArcadeManager::Instance()) arcade->LoadRivals();
   });
 }
 
-// The hints turn over as soon as the first-share reward is paid, through the switchboard.
+// The hints turn over as soon as the first-share reward is paid, through the
+// switchboard. They hang under the play panel (and the god-mode bar below
+// it), not on the screen's bottom: a taller screen sees the ground higher up
+// the canvas, and at 20:9 its grass reaches past where the tab bar ends.
 void ShareHints(Engine& engine, GameObject& screen, UIController& ui) {
-  GameObject& hints = Node(engine, "ShareHints", &screen, kBottom, {0, 420}, {900, 80});
+  constexpr Vector2 kHintSize{900, 60};
+  GameObject& hints = Node(engine, "ShareHints", &screen, kCentre, {0, -610}, kHintSize);
   auto* options = hints.AddComponent<ShareHelmetsTextOptions>();
   ui.shareHelmetsTextOptions = options;
-  Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, {900, 80});
-  Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, {900, 80});
+  Text& before = AddLabel(engine, "ShareHintFirst", &hints, "SHARE ONCE FOR 2 FREE HELMETS", 36, kCentre, {0, 0}, kHintSize);
+  Text& after = AddLabel(engine, "ShareHintDone", &hints, "THANKS FOR SHARING!", 36, kCentre, {0, 0}, kHintSize);
   options->nonShareObjects.push_back(&before.GetGameObject());
   options->shareDoneObjects.push_back(&after.GetGameObject());
 }
@@ -74,6 +80,7 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
 
   GameObject& panel = Fill(engine, "PlayPanel", &screen);
   auto* modes = panel.AddComponent<GameModeController>();
+  // No feel of its own: the play panel handles the button's press, its click included.
   modes->_playButton = &AddButton(engine, "PlayButton", &panel, "button", "PLAY", kCentre, {0, -380}, {520, 200});
   modes->godSlider = &GodSlider(engine, panel);
   modes->_toggleController = &ModeToggle(engine, panel);
@@ -84,12 +91,14 @@ void HomeScreen(Engine& engine, GameObject& home, UIController& ui, HomePage& pa
   RivalsButton(engine, screen);
 
   Button& quest = AddButton(engine, "QuestButton", &screen, "button", "QUEST", kCentre, {0, -170}, {420, 140});
+  AddFeel(quest, {.guard = ButtonGuard::kSceneLoad});
   quest.onClick.AddListener([] {
     if (QuestMap* map = QuestMap::Instance()) map->QuestButtonClickedFromHome();
   });
   page._RoadMapBtn = &quest.GetGameObject();
 
   Button& music = AddButton(engine, "MusicButton", &screen, "icon_music_on", "", {1, 1}, {-110, -330}, {140, 140});
+  AddFeel(music);
   Handle<UIController> switchboard(&ui);
   music.onClick.AddListener([switchboard] {
     if (switchboard) switchboard->musicPressed();

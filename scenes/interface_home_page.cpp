@@ -19,6 +19,7 @@
 #include "meta/shortcut_view.h"
 #include "meta/top_currency.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/home_demo.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
@@ -47,9 +48,14 @@ void DropDown(Engine& engine, GameObject& homeScreen) {
   panel.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
   auto* dropDown = panel.AddComponent<CustomDropDownPanel>();
   Button& toggle = AddButton(engine, "DropDownButton", &panel, "button", "", kTop, {0, -50}, {kDropDownWidth, 100});
+  AddFeel(toggle);
+  // The panel flips the arrow upside down (its y scale) while open. The art,
+  // which points right, is turned on a child to point down, so the flip
+  // turns it over: down to open the folded panel, up to fold the open one.
   GameObject& arrow = Node(engine, "Arrow", &toggle.GetGameObject(), kCentre, {0, 0}, {70, 70});
-  AddImage(arrow, "icon_arrow", Color::White());
-  arrow.GetTransform().SetLocalEulerAngles({0, 0, -90});  // the art points right; the panel's arrow points up or down
+  GameObject& art = Node(engine, "ArrowArt", &arrow, kCentre, {0, 0}, {70, 70});
+  AddImage(art, "icon_arrow", Color::White());
+  art.GetTransform().SetLocalEulerAngles({0, 0, -90});
   GameObject& content = Node(engine, "Content", &panel, kTop, {0, -110}, {kDropDownWidth, 0});
   content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
   content.AddComponent<RectMask2D>();
@@ -73,6 +79,7 @@ Button* AddHomeShortcut(Engine& engine, GameObject& homeTab, const char* buttonN
     panel->SetSizeDelta({kDropDownWidth, panel->GetSizeDelta().y + kShortcutHeight + kShortcutGap});
   Button& button = AddButton(engine, buttonName, &content->GetGameObject(), "button", "", kTop,
                              {0, -top - kShortcutHeight / 2}, {kDropDownWidth, kShortcutHeight});
+  AddFeel(button);
   AddImage(Node(engine, "Icon", &button.GetGameObject(), kTop, {0, -55}, {80, 80}), icon);
   AddLabel(engine, "Label", &button.GetGameObject(), label, 38, {0.5f, 0}, {0, 35}, {kDropDownWidth, 50})
       .SetColor(Color::White());

@@ -5,6 +5,7 @@
 #include "meta/home_button.h"
 #include "meta/ui_controller.h"
 #include "meta/ui_gameover.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -15,6 +16,7 @@ using namespace UiKit;
 
 void HomeButtonControl(Engine& engine, GameObject& uiParent, UIController& ui) {
   Button& button = AddButton(engine, "HomeButton", &uiParent, "button_home_0", "", {0, 1}, {110, -300}, {140, 140});
+  AddFeel(button, {.guard = ButtonGuard::kSceneLoad});
   auto* home = button.GetGameObject().AddComponent<HomeButton>();
   home->_button = &button;
   for (int i = 0; i < 5; ++i) home->_buttonSprites.push_back(SpriteLibrary::Get("button_home_" + std::to_string(i)));
@@ -23,6 +25,8 @@ void HomeButtonControl(Engine& engine, GameObject& uiParent, UIController& ui) {
 
 void HelmetButtonControl(Engine& engine, GameObject& uiParent, UIController& ui) {
   Button& button = AddButton(engine, "HelmetButton", &uiParent, "button", "", {1, 1}, {-110, -300}, {140, 140});
+  // Its handler plays the click; with no helmets left it loads the home screen.
+  AddFeel(button, {.click = false, .guard = ButtonGuard::kSceneLoad});
   GameObject& icon = Node(engine, "Icon", &button.GetGameObject(), {0.5f, 0.5f}, {0, 8}, {100, 80});
   AddImage(icon, "helmet");
   Text& count = AddLabel(engine, "HelmetCount", &button.GetGameObject(), "0", 40, {1, 0}, {-10, 10}, {80, 50});
@@ -40,6 +44,7 @@ void GameOverPanel(Engine& engine, GameObject& uiParent) {
   GameObject& panel = *card.GetParent();
   AddLabel(engine, "Title", &card, "GAME OVER", 80, {0.5f, 1}, {0, -120}, {700, 120});
   Button& retry = AddButton(engine, "PlayAgainButton", &card, "button", "RETRY", {0.5f, 0}, {0, 160}, {440, 160});
+  AddFeel(retry, {.guard = ButtonGuard::kSceneLoad});
   Text& safe = AddLabel(engine, "Safe", &card, "YOU ARE SAFE TO LEAVE", 40, {0.5f, 0.5f}, {0, 0}, {700, 80});
   auto* gameOver = panel.AddComponent<UIGameover>();
   gameOver->_PlayAgain = &retry;
@@ -52,7 +57,7 @@ void GameOverPanel(Engine& engine, GameObject& uiParent) {
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& overlay = Hidden(Fill(engine, "Gameplay", &uiParent));
   GameObject& controls = Node(engine, "GameplayUI", &overlay, {0.5f, 0}, {0, 360}, {900, 100});
-  AddLabel(engine, "Hint", &controls, "TAP TO FLAP", 48, {0.5f, 0.5f}, {0, 0}, {900, 100});
+  ui._flapHint = &AddLabel(engine, "Hint", &controls, "TAP TO FLAP", 48, {0.5f, 0.5f}, {0, 0}, {900, 100}).GetGameObject();
   ui._Gameplay = &overlay;
   ui._GameplayUI = &controls;
   HomeButtonControl(engine, uiParent, ui);

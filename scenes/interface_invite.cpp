@@ -10,6 +10,7 @@
 #include "meta/invite_obj_setup.h"
 #include "meta/referral_panel.h"
 #include "meta/referrals_ui.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 
@@ -23,9 +24,11 @@ constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
 
+// A button of the friends list's way in and out, whose handler plays the click.
 template <class Fn>
 Button& ActionButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vector2 at, Vector2 size, Fn fn) {
   Button& button = AddButton(engine, name, &parent, "button", label, kTop, at, size);
+  AddFeel(button, {.click = false});
   button.onClick.AddListener(fn);
   return button;
 }
@@ -72,6 +75,7 @@ GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& inv
   invite._TelegramShare = &AddButton(engine, "InviteShareButton", &page, "button", "SHARE", kTop, {-300, -620}, {280, 100});
   invite._DeviceShare = &AddButton(engine, "InviteDeviceShareButton", &page, "button", "SEND", kTop, {0, -620}, {280, 100});
   invite._Copy = &AddButton(engine, "InviteCopyButton", &page, "button", "COPY", kTop, {300, -620}, {280, 100});
+  for (const Handle<Button>& link : {invite._TelegramShare, invite._DeviceShare, invite._Copy}) AddFeel(*link.Get());
   invite._Copied = &Hidden(AddLabel(engine, "LinkCopied", &page, "LINK COPIED!", 30, kTop, {300, -695}, {280, 40}).GetGameObject());
   invite._Cols = {kActiveTier, kActiveReferral};
   Handle<InviteObjSetup> owner(&setup);
@@ -82,16 +86,23 @@ GameObject& InvitePage(Engine& engine, GameObject& screen, InviteController& inv
   return page;
 }
 
+// A messenger handle of up to 33 characters reads on one line; one of the
+// widest letters takes two, both inside the row's frame (clear of its line
+// and its rounded ends) between the rank and the tick.
+constexpr Vector2 kReferralRow{880, 120};
+constexpr Vector2 kHandleBox{640, 96};
+constexpr float kHandleSize = 30;
+
 ObjectTemplate ReferralRow() {
   return {"ReferralRow", [](GameObject& row) {
             Engine& engine = row.GetEngine();
             auto* rect = row.AddComponent<RectTransform>();
-            rect->SetSizeDelta({880, 100});
+            rect->SetSizeDelta(kReferralRow);
             AddImage(row, "panel");
             auto* panel = row.AddComponent<ReferralPanel>();
             panel->_Rank = &AddLabel(engine, "Rank", &row, "", 44, {0, 0.5f}, {70, 0}, {100, 80});
-            // A messenger handle of up to 33 characters, in two lines when it must.
-            panel->_Name = &AddLabel(engine, "Name", &row, "", 34, {0, 0.5f}, {450, 0}, {620, 90}, Alignment::MiddleLeft);
+            panel->_Name = &AddLabel(engine, "Name", &row, "", kHandleSize, {0, 0.5f}, {130 + kHandleBox.x / 2, 0},
+                                     kHandleBox, Alignment::MiddleLeft);
             panel->_Name->breakLongWords = true;
             GameObject& clock = Node(engine, "Clock", &row, {1, 0.5f}, {-70, 0}, {70, 70});
             AddImage(clock, "icon_energy");
@@ -136,6 +147,7 @@ GameObject& Tutorial(Engine& engine, GameObject& screen, InviteObjSetup& setup) 
            44, kCentre, {0, 40}, {820, 520});
   Handle<InviteObjSetup> owner(&setup);
   Button& close = AddButton(engine, "InviteTutorialCloseButton", &card, "button", "GOT IT", {0.5f, 0}, {0, 140}, {440, 150});
+  AddFeel(close, {.click = false});  // the tutorial's close plays the click
   close.onClick.AddListener([owner] {
     if (owner) owner->CloseTutorial();
   });

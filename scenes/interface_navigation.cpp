@@ -7,6 +7,7 @@
 #include "meta/home_page.h"
 #include "meta/uni_navigation.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -49,6 +50,7 @@ void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui) {
     const float x = (static_cast<float>(i) - 2) * kTabWidth;
     Button& button = AddButton(engine, tab.button, &bar, "button_off", "", {0.5f, 0.5f}, {x, 0},
                                {kTabWidth - 8, navigation->_defaultTabHeight});
+    AddFeel(button);
     GameObject& icon = Node(engine, "Icon", &button.GetGameObject(), {0.5f, 0.5f}, {0, kIconRestY}, {120, 120});
     AddImage(icon, tab.icon);
     Text& label = AddLabel(engine, "Label", &button.GetGameObject(), tab.label, 40, {0.5f, 0}, {0, 40}, {200, 60});

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "meta/panel.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
 #include "services/bottom_menu_share.h"
@@ -44,10 +45,11 @@ void Preview(Engine& engine, GameObject& host, TakeScreenshot& shot) {
   GameObject& picture = Node(engine, "ScreenshotImage", &card, kCentre, {0, 0}, {630, 1120});
   AddImage(picture, "white").preserveAspect = true;
   Handle<TakeScreenshot> owner(&shot);
-  AddButton(engine, "ScreenshotCloseButton", &card, "button", "CLOSE", kBottom, {0, 90}, {360, 110})
-      .onClick.AddListener([owner] {
-        if (owner) owner->CloseScreenshot();
-      });
+  Button& close = AddButton(engine, "ScreenshotCloseButton", &card, "button", "CLOSE", kBottom, {0, 90}, {360, 110});
+  AddFeel(close, {.click = false});  // the preview's close plays the click
+  close.onClick.AddListener([owner] {
+    if (owner) owner->CloseScreenshot();
+  });
   shot.capturedImageDislpla = &Hidden(picture);
   shot.screenshotParent = &Hidden(*card.GetParent());
 }
@@ -59,7 +61,9 @@ void CardRow(Engine& engine, GameObject& card, BottomMenuShare& menu, int index)
   AddImage(Node(engine, "Picture", &row, kLeft, {130, 0}, {220, 220}), c.sprite);
   Text& text = AddLabel(engine, "Text", &row, "", 26, kCentre, {20, 0}, {400, 280});
   Handle<BottomMenuShare> owner(&menu);
-  AddButton(engine, c.button, &row, "button", "SHARE", kRight, {-120, 0}, {200, 110}).onClick.AddListener([owner, index] {
+  Button& share = AddButton(engine, c.button, &row, "button", "SHARE", kRight, {-120, 0}, {200, 110});
+  AddFeel(share);
+  share.onClick.AddListener([owner, index] {
     if (owner) owner->ShareButtonPressed(index);
   });
   menu.shareTextObjects.push_back(&text);
@@ -74,8 +78,9 @@ GameObject& ShareMenu(Engine& engine, GameObject& host) {
   auto* menu = panel.AddComponent<BottomMenuShare>();
   for (int i = 0; i < static_cast<int>(kCards.size()); ++i) CardRow(engine, card, *menu, i);
   Handle<GameObject> self(&panel);
-  AddButton(engine, "ShareMenuCloseButton", &card, "button", "CLOSE", kBottom, {0, 90}, {360, 110})
-      .onClick.AddListener([self] { SetPanel(self, false); });
+  Button& close = AddButton(engine, "ShareMenuCloseButton", &card, "button", "CLOSE", kBottom, {0, 90}, {360, 110});
+  AddFeel(close);
+  close.onClick.AddListener([self] { SetPanel(self, false); });
   return Hidden(panel);
 }
 
@@ -84,13 +89,15 @@ GameObject& ShareArea(Engine& engine, GameObject& nest, TakeScreenshot& shot, Ga
   // Beside the title, clear of the views and the tab bar.
   GameObject& area = Node(engine, "NestShareArea", &nest, kTop, {0, -330}, {1040, 130});
   Handle<TakeScreenshot> owner(&shot);
-  AddButton(engine, "NestShareButton", &area, "button", "SHARE", kCentre, {290, 0}, {260, 110})
-      .onClick.AddListener([owner] {
-        if (owner) owner->TakeAShot();
-      });
+  Button& capture = AddButton(engine, "NestShareButton", &area, "button", "SHARE", kCentre, {290, 0}, {260, 110});
+  AddFeel(capture, {.click = false});  // the capture plays the click
+  capture.onClick.AddListener([owner] {
+    if (owner) owner->TakeAShot();
+  });
   Handle<GameObject> cards(&menu);
-  AddButton(engine, "NestShareMenuButton", &area, "icon_share", "", kCentre, {455, 0}, {110, 110})
-      .onClick.AddListener([cards] { SetPanel(cards, true); });
+  Button& menuButton = AddButton(engine, "NestShareMenuButton", &area, "icon_share", "", kCentre, {455, 0}, {110, 110});
+  AddFeel(menuButton);
+  menuButton.onClick.AddListener([cards] { SetPanel(cards, true); });
   return area;
 }
 

@@ -9,7 +9,7 @@
 #include "meta/news_item.h"
 #include "meta/news_manager.h"
 #include "meta/panel.h"
-#include "meta/ui_click.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
@@ -85,12 +85,9 @@ void BuildNewsPage(Engine& engine, GameObject& homeTab) {
   Handle<GameObject> shown(&page);
   Button& close = AddButton(engine, "NewsCloseButton", &page, "button", "", {1, 1}, {-110, -330}, {140, 140});
   AddImage(Node(engine, "Icon", &close.GetGameObject(), kCentre, {0, 0}, {90, 90}), "icon_close");
-  close.onClick.AddListener([shown] {
-    PlayUiClick();
-    SetPanel(shown, false);
-  });
-  if (Button* open = AddHomeShortcut(engine, homeTab, "NewsButton", "NEWS", "icon_map", page))
-    open->onClick.AddListener(&PlayUiClick);
+  AddFeel(close);
+  close.onClick.AddListener([shown] { SetPanel(shown, false); });
+  AddHomeShortcut(engine, homeTab, "NewsButton", "NEWS", "icon_map", page);
 }
 
 }  // namespace tuvari::InterfaceParts

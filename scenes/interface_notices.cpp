@@ -5,6 +5,7 @@
 #include "meta/panel.h"
 #include "meta/shutdown_message.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_airdrop.h"
 #include "scenes/interface_eggs.h"
 #include "scenes/persistent_interface.h"
@@ -29,6 +30,7 @@ GameObject& TitledDialog(Engine& engine, const char* name, GameObject& uiParent,
 // A button that hides the panel it sits on.
 void CloseButton(Engine& engine, const char* name, GameObject& card) {
   Button& close = AddButton(engine, name, &card, "button", "CLOSE", kBottom, {0, 120}, {360, 130});
+  AddFeel(close);
   Handle<GameObject> panel(card.GetParent());
   close.onClick.AddListener([panel] { SetPanel(panel, false); });
 }
@@ -45,14 +47,16 @@ void DevicePrompt(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = TitledDialog(engine, "DeviceActive", uiParent, "ANOTHER DEVICE?", {900, 800});
   AddLabel(engine, "Question", &card, "PLAY ON THIS DEVICE?", 44, kCentre, {0, 60}, {780, 200});
   Handle<DeviceActive> answer(card.AddComponent<DeviceActive>());
-  AddButton(engine, "DeviceYesButton", &card, "button", "YES", kBottom, {-200, 140}, {320, 130})
-      .onClick.AddListener([answer] {
-        if (answer) answer->Yes();
-      });
-  AddButton(engine, "DeviceNoButton", &card, "button_off", "NO", kBottom, {200, 140}, {320, 130})
-      .onClick.AddListener([answer] {
-        if (answer) answer->No();
-      });
+  Button& yes = AddButton(engine, "DeviceYesButton", &card, "button", "YES", kBottom, {-200, 140}, {320, 130});
+  AddFeel(yes);
+  yes.onClick.AddListener([answer] {
+    if (answer) answer->Yes();
+  });
+  Button& no = AddButton(engine, "DeviceNoButton", &card, "button_off", "NO", kBottom, {200, 140}, {320, 130});
+  AddFeel(no);
+  no.onClick.AddListener([answer] {
+    if (answer) answer->No();
+  });
   ui._DeviceActive = card.GetParent();
 }
 
@@ -68,10 +72,11 @@ void ShareReward(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& card = TitledDialog(engine, "ShareRewardPanel", uiParent, "THANKS FOR SHARING!", {900, 700});
   AddLabel(engine, "Reward", &card, "+2 <sprite=3> HELMETS", 56, kCentre, {0, 20}, {780, 160});
   Handle<UIController> switchboard(&ui);
-  AddButton(engine, "ShareRewardCloseButton", &card, "button", "GREAT", kBottom, {0, 120}, {360, 130})
-      .onClick.AddListener([switchboard] {
-        if (switchboard) switchboard->DisableShareRewardPanel();
-      });
+  Button& close = AddButton(engine, "ShareRewardCloseButton", &card, "button", "GREAT", kBottom, {0, 120}, {360, 130});
+  AddFeel(close, {.click = false});  // the notice's close plays the click
+  close.onClick.AddListener([switchboard] {
+    if (switchboard) switchboard->DisableShareRewardPanel();
+  });
   ui.shareRewardPanel = card.GetParent();
 }
 

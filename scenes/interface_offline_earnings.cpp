@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "meta/offline_earnings.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -69,6 +70,8 @@ void Buttons(Engine& engine, GameObject& inner, OfflineEarnings& popup) {
   packLabel.inlineSprites[10] = SpacedFeather();
   Button& share = AddButton(engine, "OfflineShareButton", &inner, "button", " ", kCentre, kBonusButtonAt, kButtonSize);
   popup._Collect2xShare = &share;
+  // No guard: the popup switches its three buttons off at the first tap itself.
+  for (Button* button : {&collect, &pack, &share}) AddFeel(*button);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "meta/quest_world_ui.h"
 #include "player/enums.h"
 #include "player/game_constants.h"
+#include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/scene_theme.h"
 #include "scenes/ui_kit.h"
@@ -44,6 +45,7 @@ Button& LevelButton(Engine& engine, GameObject& page, Enums::Theme world, int le
   const std::string name = std::string(NameOf(world)) + "Level" + std::to_string(level);
   Button& button = AddButton(engine, name, &page, "button", "", kPageAnchor, kLevelSpots[static_cast<size_t>(level - 1)],
                              kLevelSize);
+  AddFeel(button, {.click = false});  // the page's selection plays the click
   GameObject& object = button.GetGameObject();
   auto* state = object.AddComponent<ButtonStateController>();
   state->levelNumber = level;
@@ -140,11 +142,13 @@ void BuildQuestMap(Engine& engine, GameObject& uiParent) {
   AddLabel(engine, "Title", &root, "QUEST MAP", 80, {0.5f, 1}, {0, -110}, {900, 140});
   Button& close = AddButton(engine, "QuestMapCloseButton", &root, "button", "", {1, 1}, {-110, -110}, {140, 140});
   AddImage(Node(engine, "Icon", &close.GetGameObject(), kCentre, {0, 0}, {90, 90}), "icon_close");
+  AddFeel(close, {.click = false});  // the map's close plays the click
   Handle<QuestMap> self(map);
   close.onClick.AddListener([self] {
     if (self) self->CloseMap();
   });
   Button& play = AddButton(engine, "QuestPlayButton", &root, "button", "", {0.5f, 0}, {0, 420}, {620, 190});
+  AddFeel(play, {.click = false, .guard = ButtonGuard::kSceneLoad});  // the map's play plays the click
   Text& playText = AddLabel(engine, "Label", &play.GetGameObject(), "PLAY LEVEL 1", 64, kCentre, {0, 0}, {620, 190});
   playText.SetColor(Color::White());
   play.onClick.AddListener([self] {
@@ -163,6 +167,7 @@ void BuildQuestMap(Engine& engine, GameObject& uiParent) {
 void AddQuestMapButton(Engine& engine, GameObject& homeScreen) {
   Button& open = AddButton(engine, "QuestMapButton", &homeScreen, "button", "", kCentre, {320, -170}, {140, 140});
   AddImage(Node(engine, "Icon", &open.GetGameObject(), kCentre, {0, 0}, {100, 100}), "icon_map");
+  AddFeel(open, {.click = false});  // the map's opening plays the click
   open.onClick.AddListener([] {
     if (QuestMap* map = QuestMap::Instance()) map->ShowMap();
   });

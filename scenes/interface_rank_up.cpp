@@ -9,6 +9,7 @@
 #include "meta/rank_system.h"
 #include "meta/screen_rank_up.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -17,10 +18,16 @@ namespace {
 
 using namespace UiKit;
 
-constexpr float kBadgeSpacing = 200;
-constexpr float kBadgeSize = 160;
+constexpr float kBadgeSpacing = 168;
+constexpr float kBadgeSize = 128;
 constexpr float kBadgeInset = (kBadgeSpacing - kBadgeSize) / 2;
 constexpr Vector2 kStripSize{900, 220};
+// The strip's view, inside the rounded ends of its frame, holds five badge
+// places: with no offset on the scroll target, a badge scrolled to the
+// middle and the strip's two ends both leave the view's edges in the gaps
+// between badges, so the strip at rest shows whole badges only.
+constexpr int kBadgesInView = 5;
+constexpr Vector2 kViewSize{kBadgeSpacing * kBadgesInView, kStripSize.y};
 
 // One badge per rank, left to right in ladder order.
 void Badges(Engine& engine, GameObject& content) {
@@ -35,14 +42,14 @@ void Badges(Engine& engine, GameObject& content) {
     families->GetPlayerRankData(value, family);
     Image& image = AddImage(badge, "trophy", family.Color);
     image.type = Image::Type::Simple;
-    AddLabel(engine, "Digit", &badge, RankSystem::GetFormattedRankDigit(value), 44, {0.5f, 0}, {0, 20}, {100, 60});
+    AddLabel(engine, "Digit", &badge, RankSystem::GetFormattedRankDigit(value), 40, {0.5f, 0}, {0, 16}, {100, 56});
   }
 }
 
 ScrollRect& BadgeStrip(Engine& engine, GameObject& card, GameObject*& scroller) {
   GameObject& strip = Node(engine, "BadgeStrip", &card, {0.5f, 0.5f}, {0, -140}, kStripSize);
   AddImage(strip, "panel", Color{0.9f, 0.9f, 0.95f});
-  GameObject& viewport = Fill(engine, "Viewport", &strip);
+  GameObject& viewport = Node(engine, "Viewport", &strip, kCentre, {0, 0}, kViewSize);
   viewport.AddComponent<RectMask2D>();
   GameObject& content = CreateUiObject(engine, "Badges", &viewport);
   auto* rect = content.GetComponent<RectTransform>();
@@ -81,11 +88,14 @@ void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui) {
   screen->scrollRect = &BadgeStrip(engine, card, scroller);
   screen->Scroller = scroller;
   screen->content = screen->scrollRect->content;
+  screen->offset = 0;
 
   Button& share = AddButton(engine, "RankUpShareButton", &card, "button", "", {0.5f, 0}, {0, 430}, {560, 140});
+  AddFeel(share, {.guard = ButtonGuard::kClaim});
   screen->_ShareText = &AddLabel(engine, "ShareText", &share.GetGameObject(), "", 48, {0.5f, 0.5f}, {0, 0}, {540, 120});
   screen->_ShareBtn = &share.GetGameObject();
   Button& done = AddButton(engine, "RankUpDoneButton", &card, "button", "DONE", {0.5f, 0}, {0, 240}, {440, 160});
+  AddFeel(done, {.guard = ButtonGuard::kSceneLoad});
   Handle<ScreenRankUp> owner(screen);
   done.onClick.AddListener([owner] {
     if (owner) owner->Done();

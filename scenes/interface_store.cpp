@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "meta/shop_iap_button.h"
 #include "meta/ui_controller.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -37,6 +38,7 @@ constexpr std::array<Pack, 5> kPacks{{
 ShopIAPButton& PackButton(Engine& engine, GameObject& screen, const Pack& pack, float y) {
   const std::string name = "HelmetPack" + std::to_string(pack.helmets);
   Button& button = AddButton(engine, name + "Button", &screen, "button", "", kCentre, {0, y}, kPackSize);
+  AddFeel(button, {.click = false, .guard = ButtonGuard::kPurchase});  // the pack's press plays the click
   GameObject& element = button.GetGameObject();
   auto* shop = element.AddComponent<ShopIAPButton>();
   shop->iapType = pack.type;
@@ -72,10 +74,11 @@ void PurchasePanel(Engine& engine, GameObject& screen, UIController& ui) {
   AddImage(fail, "icon_close");
   ui.iapFail = &fail;
   Handle<UIController> switchboard(&ui);
-  AddButton(engine, "StorePurchaseCloseButton", &card, "button", "CLOSE", kBottom, {0, 120}, {360, 130})
-      .onClick.AddListener([switchboard] {
-        if (switchboard) switchboard->DisableIAPPanel();
-      });
+  Button& close = AddButton(engine, "StorePurchaseCloseButton", &card, "button", "CLOSE", kBottom, {0, 120}, {360, 130});
+  AddFeel(close, {.click = false});  // the panel's close plays the click
+  close.onClick.AddListener([switchboard] {
+    if (switchboard) switchboard->DisableIAPPanel();
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "meta/authored_upgrades.h"
 #include "meta/panel.h"
 #include "meta/upgrade_manager.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 
@@ -52,6 +53,10 @@ Button& UpgradeButton(Engine& engine, GameObject& section, int index) {
       Node(engine, "UpgradeStep" + std::to_string(index), &section, kCentre, {280, 0}, kButtonSize);
   AddImage(element, "button");
   auto* button = element.AddComponent<Button>();
+  // No press feel: the ladder pulses the current step's scale. No guard: the
+  // ladder switches its steps on and off, and its share and gem steps wait
+  // for their own answer.
+  AddFeel(*button, {.press = false});
   static constexpr const char* kChildNames[] = {"TextOnly", "Ad", "Gem", "Share", "Egg", "Pipes", "Die", "Rank", "Task"};
   for (int child = 0; child <= static_cast<int>(ChildType::Task); ++child)
     LabelChild(engine, element, kChildNames[child], kChildLooks[child].label);
@@ -77,8 +82,9 @@ void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int ind
 
 void CloseButton(Engine& engine, GameObject& screen) {
   Handle<GameObject> panel(&screen);
-  AddButton(engine, "UpgradeCloseButton", &screen, "icon_close", "", {1, 1}, {-100, -300}, {120, 120})
-      .onClick.AddListener([panel] { SetPanel(panel, false); });
+  Button& close = AddButton(engine, "UpgradeCloseButton", &screen, "icon_close", "", {1, 1}, {-100, -300}, {120, 120});
+  AddFeel(close);
+  close.onClick.AddListener([panel] { SetPanel(panel, false); });
 }
 
 }  // namespace

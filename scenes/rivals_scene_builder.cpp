@@ -18,6 +18,7 @@
 #include "gameplay/score_controller1.h"
 #include "gameplay/tags.h"
 #include "player/config.h"
+#include "scenes/button_feel.h"
 #include "scenes/rivals_layout.h"
 #include "scenes/rivals_templates.h"
 #include "scenes/round_templates.h"
@@ -121,7 +122,8 @@ void RivalsSceneBuilder::IgnoreFieldContacts() {
 void RivalsSceneBuilder::MakeLobby() {
   GameObject& canvas = UiKit::ScaledCanvas(engine_, "LobbyCanvas", R::kLobbyCanvasOrder);
   GameObject& lobby = UiKit::Fill(engine_, "Lobby", &canvas);
-  UiKit::AddImage(lobby, "", Color{0.1f, 0.14f, 0.24f, 0.92f});
+  // Opaque: nothing of the race's score or of the in-game controls shows through.
+  UiKit::AddImage(lobby, "", Color{0.1f, 0.14f, 0.24f});
   auto* setup = lobby.AddComponent<AISetup>();
   setup->birdPrefab = RivalsTemplates::LobbyBird();
 
@@ -145,6 +147,7 @@ void RivalsSceneBuilder::MakeLobby() {
     setup->jumpTo.emplace_back(&UiKit::Node(engine_, "Spot" + std::to_string(i), &lobby, {0.5f, 0.5f}, spots[i], {96, 72}));
   }
   setup->Button = &UiKit::AddButton(engine_, "StartButton", &lobby, "button_play", "", {0.5f, 0}, {0, 400}, {440, 440});
+  AddFeel(*setup->Button.Get());  // no guard: the lobby switches it on at 100 and off at the start
   Text& banner = UiKit::AddLabel(engine_, "TapToBegin", &lobby, "Tap to begin", 64, {0.5f, 0}, {0, 720}, {920, 120});
   banner.SetColor(Color::White());
   setup->TapToBegin = &UiKit::Hidden(banner.GetGameObject());

@@ -20,6 +20,7 @@
 #include "meta/splash.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
+#include "scenes/button_feel.h"
 #include "scenes/persistent_interface.h"
 #include "scenes/ui_kit.h"
 #include "services/ads_manager.h"
@@ -98,8 +99,8 @@ void BuildMessengerOnlyObjects(Engine& engine, GameObject& backend, UIController
   Transform* card = airdrop ? airdrop->GetTransform().Find("Card") : nullptr;
   if (!card) return;
   GameObject& tonConnect =
-      AddButton(engine, "TonConnectButton", &card->GetGameObject(), "button_on", "TON WALLET", kTop, {0, -200},
-                {560, 90})
+      AddFeel(AddButton(engine, "TonConnectButton", &card->GetGameObject(), "button_on", "TON WALLET", kTop,
+                        {0, -200}, {560, 90}))
           .GetGameObject();
   tonConnect.AddComponent<TonConnectHandler>();
   tonConnect.AddComponent<TonUIManager>();

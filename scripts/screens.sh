@@ -6,6 +6,7 @@
 # longest texts; a file is named <screen>-<texts>-<width>x<height>.png, for
 # example earn-longest-720x1600.png. The check's findings, if any, are printed
 # and make the exit status non-zero; the pictures are written all the same.
+# BUILD_JOBS sets the parallel jobs of the build (default: one per core).
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "usage: scripts/screens.sh OUT_DIR" >&2
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build -j "$(nproc)" --target tests_scenes >/dev/null
+cmake --build build -j "${BUILD_JOBS:-$(nproc)}" --target tests_scenes >/dev/null
 log="$out/layout-check.log"
 status=0
 TUVARI_SCREENS_DIR="$out" build/tests/tests_scenes --gtest_filter='PhoneShapes/LayoutCheck.*' --gtest_brief=1 >"$log" 2>&1 ||

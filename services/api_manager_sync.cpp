@@ -23,6 +23,14 @@ std::string TrimWhiteSpace(std::string_view text) {
   return std::string(text);
 }
 
+// CheckIfJsonNodeIsEmpty without its log lines.
+bool IsEmptyNode(const JsonValue* node) {
+  if (!node || node->is_null()) return true;
+  if (node->is_object()) return node->empty();
+  if (node->is_string()) return TrimWhiteSpace(node->get<std::string>()).empty();
+  return Json::Write(*node).empty();
+}
+
 bool IsAbsentId(const std::string& id) { return id.empty() || UserRecord::IsNullWord(id); }
 
 // The texts of the running session that no server answer may replace.
@@ -43,11 +51,12 @@ struct SessionValues {
 
 }  // namespace
 
-// An answer without a user object is no answer: it must never stand in for
-// the server's record and replace the local profile with a blank one.
+// An empty answer keeps the record and still runs the checks, the overlay
+// and the event. An answer with content but no user object is no answer: it
+// must never stand in for the server's record and replace the local profile
+// with a blank one.
 Task<void> ApiManager::HandleNewUserData(JsonValue data) {
-  if (!UserObject(data)) {
-    CheckIfJsonNodeIsEmpty(&data);
+  if (!UserObject(data) && !IsEmptyNode(&data)) {
     DebugLog("The answer holds no user record; nothing was applied.");
     co_return;
   }
@@ -76,16 +85,11 @@ Task<void> ApiManager::CheckAndReplaceUserData(const JsonValue& data) {
 }
 
 bool ApiManager::CheckIfJsonNodeIsEmpty(const JsonValue* jsonNode) {
-  if (!jsonNode || jsonNode->is_null()) {
+  if (!jsonNode || jsonNode->is_null())
     DebugLog("The JSONNode is empty (null).");
-    return true;
-  }
-  if (jsonNode->is_object() && jsonNode->empty()) {
+  else if (jsonNode->is_object() && jsonNode->empty())
     DebugLog("The JSONNode is an empty JSON object {}.");
-    return true;
-  }
-  if (jsonNode->is_string()) return TrimWhiteSpace(jsonNode->get<std::string>()).empty();
-  return Json::Write(*jsonNode).empty();
+  return IsEmptyNode(jsonNode);
 }
 
 Task<void> ApiManager::CheckDeviceSessions() {

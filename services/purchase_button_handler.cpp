@@ -1,9 +1,11 @@
 #include "services/purchase_button_handler.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/exception_text.h"
+#include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "foundation/coroutine_runner.h"
@@ -36,7 +38,11 @@ void PurchaseButtonHandler::OnPurchaseButtonClicked() {}
 
 void PurchaseButtonHandler::HandleInvoiceReply(std::string reply) {
   invoicePayload = std::move(reply);
-  const StoreReplies::Invoice invoice = StoreReplies::ReadInvoice(invoicePayload);
+  const std::optional<JsonValue> parsed = Json::Parse(invoicePayload);
+  // The one backend reply body the log shows, as parsed; text that is not
+  // JSON (an error page, say) stays out of it.
+  if (parsed) Log::Info(Json::Write(*parsed));
+  const StoreReplies::Invoice invoice = parsed ? StoreReplies::ReadParsedInvoice(*parsed) : StoreReplies::Invoice{};
   if (invoice.invoice_link.empty()) {
     Log::Error("Failed to generate invoice link.");
   } else {

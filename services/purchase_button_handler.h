@@ -32,7 +32,7 @@ class PurchaseButtonHandler : public Component {
   void OnPurchaseButtonClicked();
   // What the click does with an invoice reply ({"invoice_link", "payload"}):
   // queues the status poll when there is a link, and makes the button
-  // interactable again 2 s later either way. The reply is not logged.
+  // interactable again 2 s later either way. The reply is logged as parsed JSON.
   void HandleInvoiceReply(std::string reply);
   // The purchase status from the backend client; nothing without one.
   virtual Task<std::optional<std::string>> ConfirmPurchaseAsync(std::string payload);

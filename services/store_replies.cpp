@@ -45,7 +45,11 @@ ApiManagerRecords::PurchasePassResponse StoreReplies::ReadPurchasePass(std::stri
 StoreReplies::Invoice StoreReplies::ReadInvoice(std::string_view reply) {
   const std::optional<JsonValue> parsed = Json::Parse(reply);
   if (!parsed) return {};
-  return {Json::GetText(*parsed, "invoice_link").value_or(""), Json::GetText(*parsed, "payload").value_or("")};
+  return ReadParsedInvoice(*parsed);
+}
+
+StoreReplies::Invoice StoreReplies::ReadParsedInvoice(const JsonValue& reply) {
+  return {Json::GetText(reply, "invoice_link").value_or(""), Json::GetText(reply, "payload").value_or("")};
 }
 
 }  // namespace tuvari

@@ -29,6 +29,8 @@ class StoreReplies {
   static ApiManagerRecords::PurchasePassResponse ReadPurchasePass(std::string_view reply);
   // Empty texts for a reply that is not a JSON object or lacks a member.
   static Invoice ReadInvoice(std::string_view reply);
+  // The same of a reply already parsed.
+  static Invoice ReadParsedInvoice(const JsonValue& reply);
 };
 
 }  // namespace tuvari

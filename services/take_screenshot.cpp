@@ -72,21 +72,22 @@ Routine TakeScreenshot::Capture(std::function<void(const std::string&)> completi
   completion(path);
 }
 
+// A capture that could not be written leaves no file (the write goes through
+// a temporary), so a missing file is the failed capture: nothing is shared.
 void TakeScreenshot::Preview(const std::string& path) {
   GameObject* preview = capturedImageDislpla.Get();
+  const bool exists = doesFileExist(path);
   bool shown = false;
-  if (preview && preview->GetComponent<Image>()) {
-    if (doesFileExist(path)) {
-      Log::Info("filePath = " + path);
-      ShowOnPreview(path);
-      shown = true;
-    } else {
-      Log::Warning(path + " does not exists");
-    }
+  if (!exists) {
+    Log::Warning(path + " does not exists");
+  } else if (preview && preview->GetComponent<Image>()) {
+    Log::Info("filePath = " + path);
+    ShowOnPreview(path);
+    shown = true;
   }
   SetActive(capturedImageDislpla, shown);
   SetActive(screenshotParent, shown);
-  StartCoroutine(ShareCapture(path));
+  if (exists) StartCoroutine(ShareCapture(path));
 }
 
 // A sprite over the whole decoded picture; false when the file does not decode.

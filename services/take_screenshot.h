@@ -14,7 +14,8 @@ class GameObject;
 
 // A screenshot button: captures the screen to a PNG in the data folder with
 // the chosen objects hidden, flashes, shows the capture as a preview and
-// shares it with a score text. Any answer of the share sheet counts as a share.
+// shares it with a score text. Any answer of the share sheet counts as a share;
+// a capture that could not be written is reported and not shared.
 class TakeScreenshot : public Component {
  public:
   enum class ShareType { Nest = 0, ClassicAchievement = 1 };

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/draw/software_triangles.h"
+
 namespace tuvari {
 namespace {
 
@@ -32,6 +34,8 @@ const Mesh& SplitAtCentres(const Mesh& mesh) {
 
 DrawTarget::DrawTarget(SDL_Renderer* renderer, int outputWidth, int outputHeight, int screenWidth, int screenHeight)
     : renderer_(renderer), outputWidth_(outputWidth), outputHeight_(outputHeight) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const float sx = screenWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(screenWidth) : 1;
   const float sy = screenHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(screenHeight) : 1;
   screenToOutput_ = {{0, static_cast<float>(outputHeight)}, {sx, 0}, {0, -sy}};
@@ -57,18 +61,23 @@ void DrawTarget::FillScreenRect(Rect screen, Color color) {
 void DrawTarget::DrawMesh(const Mesh& mesh, const Affine2& localToScreen, SDL_Texture* texture, Color color) {
   if (mesh.Empty() || color.a <= 0) return;
   const Affine2 toOutput = localToScreen.Then(screenToOutput_);
+  Mesh drawn = mesh;
+  for (MeshVertex& v : drawn.vertices) v.position = toOutput.Apply(v.position);
+  int width = 0, height = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (software_ && texture && !FitsSoftwareTriangles(drawn, width, height)) {
+    const Rect output{0, 0, static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+    drawn = SoftwareTiles(drawn, width, height, output);
+  } else if (std::fabs(toOutput.ex.y) > 1e-4f || std::fabs(toOutput.ey.x) > 1e-4f) {
+    // SDL's software renderer redraws two triangles that form an upright
+    // rectangle as a plain copy, which loses a quarter-turned texture; split
+    // each triangle at its centre when the map turns, so none forms one.
+    drawn = SplitAtCentres(drawn);
+  }
   const SDL_Color c = ToSdl(color);
-  // SDL's software renderer redraws two triangles that form an upright
-  // rectangle as a plain copy, which loses a quarter-turned texture; split
-  // each triangle at its centre when the map turns, so none forms one.
-  const bool turned = std::fabs(toOutput.ex.y) > 1e-4f || std::fabs(toOutput.ey.x) > 1e-4f;
-  const Mesh& drawn = turned ? SplitAtCentres(mesh) : mesh;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(drawn.vertices.size());
-  for (const MeshVertex& v : drawn.vertices) {
-    const Vector2 p = toOutput.Apply(v.position);
-    vertices.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
-  }
+  for (const MeshVertex& v : drawn.vertices) vertices.push_back({{v.position.x, v.position.y}, c, {v.uv.x, v.uv.y}});
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), drawn.indices.data(),
                      static_cast<int>(drawn.indices.size()));

@@ -27,7 +27,8 @@ class DrawTarget {
   void Clear(Color color);
   void FillScreenRect(Rect screen, Color color);
   // Draws the mesh mapped by `localToScreen`, the texture modulated by the colour
-  // (a null texture fills with the colour).
+  // (a null texture fills with the colour). On SDL's software renderer a
+  // textured mesh too large for its triangle arithmetic is drawn in tiles.
   void DrawMesh(const Mesh& mesh, const Affine2& localToScreen, SDL_Texture* texture, Color color);
   // Draws the whole texture over a local rectangle, modulated by the colour. On
   // a map that neither turns nor mirrors it is a plain copy: SDL's software
@@ -39,6 +40,7 @@ class DrawTarget {
  private:
   SDL_Renderer* renderer_;
   int outputWidth_, outputHeight_;
+  bool software_ = false;  // SDL's software renderer
   Affine2 screenToOutput_;
 };
 

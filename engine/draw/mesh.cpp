@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace tuvari {
 namespace {
@@ -23,6 +25,89 @@ bool Degenerate(const std::vector<MeshVertex>& polygon) {
     extent = std::max({extent, std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
   }
   return std::fabs(twiceArea) <= 1e-9f * extent * extent;
+}
+
+using Polygon = std::vector<MeshVertex>;
+
+// The coordinate a cut line x = at (x) or y = at (not x) is measured in.
+float Along(Vector2 p, bool x) { return x ? p.x : p.y; }
+
+// Where the edge a-b crosses the cut line. Worked out from the edge's lower
+// end, so every polygon holding the edge, either way round, gets the same bits.
+MeshVertex Crossing(MeshVertex a, MeshVertex b, bool x, float at) {
+  if (std::tie(b.position.x, b.position.y) < std::tie(a.position.x, a.position.y)) std::swap(a, b);
+  const float from = Along(a.position, x), to = Along(b.position, x);
+  MeshVertex c = Between(a, b, (at - from) / (to - from));
+  (x ? c.position.x : c.position.y) = at;  // exactly on the line, whatever the rounding
+  return c;
+}
+
+// The polygon's parts below and above a cut line; both hold the cut points.
+std::pair<Polygon, Polygon> Split(const Polygon& polygon, bool x, float at) {
+  Polygon low, high;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const MeshVertex& a = polygon[i];
+    const MeshVertex& b = polygon[(i + 1) % polygon.size()];
+    const float da = Along(a.position, x) - at, db = Along(b.position, x) - at;
+    if (da <= 0) low.push_back(a);
+    if (da >= 0) high.push_back(a);
+    if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+      const MeshVertex c = Crossing(a, b, x, at);
+      low.push_back(c);
+      high.push_back(c);
+    }
+  }
+  return {std::move(low), std::move(high)};
+}
+
+// Lines from `from` to `to`, both included, evenly spread at most `tile` apart.
+std::vector<float> CutLines(float from, float to, float tile) {
+  const int gaps = std::max(1, static_cast<int>(std::ceil((to - from) / tile)));
+  std::vector<float> lines{from};
+  for (int k = 1; k < gaps; ++k) lines.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(gaps));
+  lines.push_back(to);
+  return lines;
+}
+
+// The mesh's convex polygons as AddConvex lays them out: fans of triangles
+// (first, i, i + 1) over consecutive corners.
+std::vector<Polygon> Polygons(const Mesh& mesh) {
+  std::vector<Polygon> out;
+  auto at = [&](int i) { return mesh.vertices[static_cast<size_t>(i)]; };
+  int first = -1, last = -1;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    if (a == first && b == last) {
+      out.back().push_back(at(c));
+    } else {
+      out.push_back({at(a), at(b), at(c)});
+      first = a;
+    }
+    last = c;
+  }
+  return out;
+}
+
+// The part of the mesh's extent along one axis that lies within [low, high].
+std::pair<float, float> Extent(const Mesh& mesh, bool x, float low, float high) {
+  float from = high, to = low;
+  for (const MeshVertex& v : mesh.vertices) {
+    from = std::min(from, Along(v.position, x));
+    to = std::max(to, Along(v.position, x));
+  }
+  return {std::max(from, low), std::min(to, high)};
+}
+
+// Hands on the parts between consecutive lines, lowest first; what lies
+// outside the first and last line is dropped. Each part is cut from what the
+// previous cut left, so neighbours share the cut's own points.
+template <class Part>
+void CutBetween(Polygon polygon, bool x, const std::vector<float>& lines, Part part) {
+  for (size_t i = 0; i < lines.size() && polygon.size() >= 3; ++i) {
+    auto [low, high] = Split(polygon, x, lines[i]);
+    if (i > 0 && low.size() >= 3) part(std::move(low));
+    polygon = std::move(high);
+  }
 }
 
 // Segments of [start, start + length] with borders; the middle filled by `middle`.
@@ -152,6 +237,26 @@ Mesh ClipToHalfPlane(const Mesh& mesh, Vector2 point, Vector2 normal) {
     }
     if (!Degenerate(kept)) out.AddConvex(kept);
   }
+  return out;
+}
+
+Mesh CutIntoTiles(const Mesh& mesh, float tile, Rect area) {
+  if (!(tile > 0)) return mesh;
+  const auto [left, right] = Extent(mesh, true, area.xMin(), area.xMax());
+  const auto [bottom, top] = Extent(mesh, false, area.yMin(), area.yMax());
+  if (!(left < right && bottom < top)) return {};  // nothing inside (or no number)
+  const std::vector<float> columns = CutLines(left, right, tile), rows = CutLines(bottom, top, tile);
+  Mesh out;
+  // Whole polygons, not their triangles: cuts through a quad's diagonal would
+  // give each side its own rounding of the texture there. Columns first, then
+  // rows within each column, for every polygon alike, so two polygons sharing
+  // an edge cut it at the same points.
+  for (Polygon& polygon : Polygons(mesh))
+    CutBetween(std::move(polygon), true, columns, [&](Polygon column) {
+      CutBetween(std::move(column), false, rows, [&](Polygon piece) {
+        if (!Degenerate(piece)) out.AddConvex(piece);
+      });
+    });
   return out;
 }
 

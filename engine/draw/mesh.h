@@ -55,4 +55,12 @@ Mesh BuildGrid(const AxisSegments& xs, const AxisSegments& ys);
 // coordinates interpolated along cut edges).
 Mesh ClipToHalfPlane(const Mesh& mesh, Vector2 point, Vector2 normal);
 
+// Cuts the mesh's polygons (the fans of triangles AddConvex lays out) into
+// tiles at most `tile` a side, on lines spread evenly over the part of the
+// mesh inside `area`; what lies outside `area` is dropped. Pieces meeting
+// along a cut, within a polygon or across an edge two polygons share, have the
+// very same cut points (positions and texture coordinates), so they meet
+// without gaps or overlaps.
+Mesh CutIntoTiles(const Mesh& mesh, float tile, Rect area);
+
 }  // namespace tuvari

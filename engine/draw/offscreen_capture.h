@@ -12,7 +12,8 @@ class Engine;
 // engine's screen size. Rows top to bottom.
 PixelImage RenderOffscreen(Engine& engine);
 
-// Writes a picture as a PNG file. False (and an error logged) on failure.
+// Writes a picture as a PNG file, through a temporary renamed over it: the
+// file is either whole or left as it was. False (and an error logged) on failure.
 bool WritePng(const PixelImage& picture, const std::string& path);
 // Reads a PNG (or any image SDL_image knows) into a picture; empty on failure.
 PixelImage ReadImage(const std::string& path);

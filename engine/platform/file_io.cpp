@@ -23,6 +23,22 @@ void SetError(std::error_code* error, int code) {
   if (error) *error = std::error_code(code, std::generic_category());
 }
 
+void SetError(std::error_code* error, FileIo::Refusal refusal) {
+  if (error) *error = refusal;
+}
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file read"; }
+  std::string message(int code) const override {
+    switch (static_cast<FileIo::Refusal>(code)) {
+      case FileIo::Refusal::NotRegularFile: return "not a regular file";
+      case FileIo::Refusal::TooLarge: return "larger than the size limit";
+    }
+    return "refused";
+  }
+};
+
 // Random per process: a pid that comes back after a restart (pid 1 in a
 // container) still never meets the names of the run before.
 const std::string& ProcessToken() {
@@ -45,10 +61,10 @@ fs::path TemporaryFor(const fs::path& path) {
 }
 
 // Creates a fresh temporary beside `path`; another name is tried when one is taken.
-int CreateTemporary(const fs::path& path, fs::path& temporary) {
+int CreateTemporary(const fs::path& path, fs::path& temporary, mode_t mode) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     temporary = TemporaryFor(path);
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -75,6 +91,52 @@ bool WriteAllBytes(int fd, std::string_view content) {
   return true;
 }
 
+// Whole MiB or KiB where the size is one.
+std::string SizeText(size_t bytes) {
+  constexpr size_t kKiB = 1024;
+  constexpr size_t kMiB = kKiB * kKiB;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::optional<FileIo::Refusal> RefusalOf(const struct stat& info, size_t maxBytes) {
+  if (!S_ISREG(info.st_mode)) return FileIo::Refusal::NotRegularFile;
+  if (static_cast<uintmax_t>(info.st_size) > maxBytes) return FileIo::Refusal::TooLarge;
+  return std::nullopt;
+}
+
+// The opened file is checked again: what was looked at may have been
+// replaced since, and a file may grow while it is read.
+std::optional<std::string> ReadOpened(int fd, size_t maxBytes, std::error_code* error) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    SetError(error, errno);
+    return std::nullopt;
+  }
+  if (std::optional<FileIo::Refusal> refusal = RefusalOf(info, maxBytes)) {
+    SetError(error, *refusal);
+    return std::nullopt;
+  }
+  std::string content;
+  content.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  while (true) {
+    ssize_t got = read(fd, buffer, std::min(sizeof buffer, maxBytes - content.size() + 1));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      SetError(error, errno);
+      return std::nullopt;
+    }
+    if (got == 0) return content;
+    content.append(buffer, static_cast<size_t>(got));
+    if (content.size() > maxBytes) {
+      SetError(error, FileIo::Refusal::TooLarge);
+      return std::nullopt;
+    }
+  }
+}
+
 void SyncDirectory(const fs::path& dir) {
   int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -84,32 +146,45 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-std::optional<std::string> FileIo::ReadAll(const fs::path& path, std::error_code* error) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> FileIo::ReadAll(const fs::path& path, size_t maxBytes, std::error_code* error) {
+  // Looked at before it is opened: opening a device can act on it.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    SetError(error, errno);
+    return std::nullopt;
+  }
+  if (std::optional<Refusal> refusal = RefusalOf(info, maxBytes)) {
+    SetError(error, *refusal);
+    return std::nullopt;
+  }
+  // Without O_NONBLOCK, opening a FIFO put there since waits for a writer.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     SetError(error, errno);
     return std::nullopt;
   }
-  std::string content;
-  char buffer[65536];
-  while (true) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      SetError(error, errno);
-      close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    content.append(buffer, static_cast<size_t>(got));
-  }
+  std::optional<std::string> content = ReadOpened(fd, maxBytes, error);
   close(fd);
   return content;
 }
 
+std::string FileIo::Describe(const std::error_code& error, size_t maxBytes) {
+  if (error == Refusal::TooLarge) return "larger than " + SizeText(maxBytes);
+  return error.message();
+}
+
 bool FileIo::WriteAtomic(const fs::path& path, std::string_view content, std::error_code* error) {
+  return WriteThroughTemporary(path, content, 0600, error);
+}
+
+bool FileIo::WriteAtomicShared(const fs::path& path, std::string_view content, std::error_code* error) {
+  return WriteThroughTemporary(path, content, 0666, error);
+}
+
+bool FileIo::WriteThroughTemporary(const fs::path& path, std::string_view content, unsigned mode,
+                                   std::error_code* error) {
   fs::path temporary;
-  int fd = CreateTemporary(path, temporary);
+  int fd = CreateTemporary(path, temporary, static_cast<mode_t>(mode));
   if (fd < 0) {
     SetError(error, errno);
     return false;
@@ -149,15 +224,24 @@ void FileIo::RemoveStaleTemporaries(const fs::path& path) {
 }
 
 std::optional<fs::path> FileIo::KeepAside(const fs::path& path, std::string_view suffix) {
+  std::optional<fs::path> target = FreeAsideName(path, suffix);
+  if (!target || rename(path.c_str(), target->c_str()) != 0) return std::nullopt;
+  return target;
+}
+
+std::optional<fs::path> FileIo::FreeAsideName(const fs::path& path, std::string_view suffix) {
   std::string base = path.string() + std::string(suffix);
   for (int attempt = 0; attempt < 1000; ++attempt) {
     fs::path target = attempt == 0 ? fs::path(base) : fs::path(base + "." + std::to_string(attempt));
     struct stat existing {};
-    if (lstat(target.c_str(), &existing) == 0) continue;
-    if (rename(path.c_str(), target.c_str()) == 0) return target;
-    return std::nullopt;
+    if (lstat(target.c_str(), &existing) != 0) return target;
   }
   return std::nullopt;
+}
+
+std::error_code make_error_code(FileIo::Refusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
 }
 
 }  // namespace tuvari

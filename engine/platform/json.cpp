@@ -123,6 +123,17 @@ std::optional<JsonValue> Json::Parse(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<JsonValue> Json::ParseCuttingDeep(std::string_view text) {
+  if (std::optional<JsonValue> value = Parse(text)) return value;
+  // The parser itself has no depth limit and keeps its nesting on the heap:
+  // text it accepts once mended was refused for its depth alone.
+  const std::optional<std::string> mended = MendJsonText(text);
+  const std::string_view whole = mended ? std::string_view(*mended) : text;
+  if (!JsonValue::accept(whole.begin(), whole.end())) return std::nullopt;
+  const std::optional<std::string> cut = CutDeepContainers(whole, kMaxDepth);
+  return cut ? ParseAsIs(*cut) : std::nullopt;
+}
+
 std::optional<JsonValue> Json::ParseAsIs(std::string_view text) {
   bool tooDeep = false;
   JsonValue::parser_callback_t limitDepth = [&tooDeep](int depth, JsonValue::parse_event_t, JsonValue&) {

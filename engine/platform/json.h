@@ -28,6 +28,11 @@ class Json {
   // Numbers beyond the double range read as the largest double of their
   // sign, and lone surrogate escapes as U+FFFD (see MendJsonText).
   static std::optional<JsonValue> Parse(std::string_view text);
+  // As Parse, but a container that opens deeper than kMaxDepth reads as null
+  // in place of refusing the whole text, so a reader that takes members one
+  // by one loses only the member that holds it. Text that is no JSON at some
+  // depth is still refused.
+  static std::optional<JsonValue> ParseCuttingDeep(std::string_view text);
   // A text node's content, "null" for null, compact JSON for anything else.
   static std::string ToText(const JsonValue& node);
 

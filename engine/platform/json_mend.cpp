@@ -155,8 +155,57 @@ class Mender {
   bool changed_ = false;
 };
 
+bool Opens(char c) { return c == '[' || c == '{'; }
+bool Closes(char c) { return c == ']' || c == '}'; }
+
+// The index after a string whose body starts at `i` (after the opening quote).
+size_t AfterString(std::string_view text, size_t i) {
+  while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+  return i + 1;
+}
+
+// The index after the container that opens at `start`.
+size_t AfterContainer(std::string_view text, size_t start) {
+  size_t open = 0;
+  for (size_t i = start; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      i = AfterString(text, i + 1);
+      continue;
+    }
+    if (Opens(c)) ++open;
+    if (Closes(c) && --open == 0) return i + 1;
+    ++i;
+  }
+  return text.size();
+}
+
 }  // namespace
 
 std::optional<std::string> MendJsonText(std::string_view text) { return Mender(text).Run(); }
+
+std::optional<std::string> CutDeepContainers(std::string_view text, int maxDepth) {
+  std::string out;
+  size_t copied = 0;
+  bool cut = false;
+  int depth = 0;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      i = AfterString(text, i + 1);
+    } else if (Opens(c) && depth >= maxDepth) {
+      out.append(text.substr(copied, i - copied));
+      out.append("null");
+      i = copied = AfterContainer(text, i);
+      cut = true;
+    } else {
+      depth += Opens(c) ? 1 : Closes(c) ? -1 : 0;
+      ++i;
+    }
+  }
+  if (!cut) return std::nullopt;
+  out.append(text.substr(copied));
+  return out;
+}
 
 }  // namespace tuvari

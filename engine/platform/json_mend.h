@@ -12,4 +12,10 @@ namespace tuvari {
 // to mend; anything else malformed is left for the parser to refuse.
 std::optional<std::string> MendJsonText(std::string_view text);
 
+// Replaces each container that opens with `maxDepth` or more containers
+// around it by null, whole; nothing when there is none. For well-formed text
+// only: the brackets are matched by count, not by kind. Iterative, whatever
+// the depth.
+std::optional<std::string> CutDeepContainers(std::string_view text, int maxDepth);
+
 }  // namespace tuvari

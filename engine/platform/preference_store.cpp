@@ -12,6 +12,7 @@ namespace tuvari {
 namespace {
 
 constexpr int kFormatVersion = 1;
+constexpr const char* kFormat = "format";
 constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
@@ -60,6 +61,14 @@ void AppendGroup(std::string& out, const char* name, const Values& values, Appen
   out.push_back('}');
 }
 
+// A member nested too deep costs only itself: the groups are read member by
+// member, and anything else is ignored.
+std::optional<JsonValue> ParseDocument(std::string_view text) {
+  std::optional<JsonValue> document = Json::ParseCuttingDeep(text);
+  if (!document || !document->is_object()) return std::nullopt;
+  return document;
+}
+
 // The first folder on the way to `file` that exists but is no folder, if any.
 std::optional<std::filesystem::path> FileInTheWay(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -82,7 +91,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
                                                            PreferenceFileOptions options) {
   auto store = std::make_unique<PreferenceStore>();
   store->file_ = file;
-  if (!options.read) options.read = &FileIo::ReadAll;
+  if (!options.read) options.read = [](const std::filesystem::path& path, std::error_code* error) {
+    return FileIo::ReadAll(path, kMaxFileBytes, error);
+  };
   if (!options.write) options.write = &FileIo::WriteAtomic;
   store->options_ = std::move(options);
   store->Load();
@@ -192,7 +203,11 @@ void PreferenceStore::Load() {
     RefuseSaves(error ? error : std::make_error_code(std::errc::io_error));
     return;
   }
-  if (ReadDocument(*text)) return;
+  if (std::optional<JsonValue> document = ParseDocument(*text)) {
+    CopyNewerFormatAside(*document, *text);
+    ReadGroups(*document);
+    return;
+  }
   if (std::optional<std::filesystem::path> aside = FileIo::KeepAside(*file_, ".corrupt")) {
     Log::Warning("Preference file " + file_->string() + " is not a preference document (kept as " + aside->string() +
                  "); starting with empty preferences.");
@@ -204,6 +219,25 @@ void PreferenceStore::Load() {
                "will be saved over it.");
 }
 
+// The next save writes this game's format and would drop what only a newer
+// game knows: its file is copied aside first, or else never saved over.
+void PreferenceStore::CopyNewerFormatAside(const JsonValue& document, std::string_view text) {
+  const std::optional<int64_t> format = Json::GetInt64(document, kFormat);
+  if (!format || *format <= kFormatVersion) return;
+  const std::string newer = "Preference file " + file_->string() + " has format " + std::to_string(*format) +
+                            ", newer than this game's " + std::to_string(kFormatVersion);
+  std::error_code error;
+  std::optional<std::filesystem::path> copy = FileIo::FreeAsideName(*file_, ".format-" + std::to_string(*format));
+  if (copy && options_.write(*copy, text, &error)) {
+    Log::Warning(newer + " (a copy is kept as " + copy->string() +
+                 "); this game reads what it knows of it and saves in its own format.");
+    return;
+  }
+  savesRefused_ = true;
+  Log::Warning(newer + "; no copy of it could be kept (" + (error ? error.message() : "no free name") +
+               "), so this game reads what it knows of it and nothing will be saved over it.");
+}
+
 // A file that may read fine next time must not be replaced by one built without it.
 void PreferenceStore::RefuseSaves(const std::error_code& error) {
   savesRefused_ = true;
@@ -212,7 +246,7 @@ void PreferenceStore::RefuseSaves(const std::error_code& error) {
                  " is a file, not a folder; preferences start empty and nothing will be saved.");
     return;
   }
-  Log::Warning("Preference file " + file_->string() + " could not be read (" + error.message() +
+  Log::Warning("Preference file " + file_->string() + " could not be read (" + FileIo::Describe(error, kMaxFileBytes) +
                "); it is left as it is, preferences start empty and nothing will be saved over it.");
 }
 
@@ -223,10 +257,15 @@ std::string PreferenceStore::Shown(std::string_view key) const {
 }
 
 bool PreferenceStore::ReadDocument(std::string_view text) {
-  std::optional<JsonValue> document = Json::Parse(text);
-  if (!document || !document->is_object()) return false;
+  std::optional<JsonValue> document = ParseDocument(text);
+  if (!document) return false;
+  ReadGroups(*document);
+  return true;
+}
+
+void PreferenceStore::ReadGroups(const JsonValue& document) {
   auto readGroup = [&](const char* name, const char* wanted, auto read) {
-    const JsonValue* group = Json::Member(*document, name);
+    const JsonValue* group = Json::Member(document, name);
     if (!group) return;
     if (!group->is_object()) {
       Log::Warning(std::string("Preference section \"") + name + "\" is not an object; its entries are skipped.");
@@ -243,7 +282,6 @@ bool PreferenceStore::ReadDocument(std::string_view text) {
   readGroup(kInts, "a 32-bit integer", IntFromJson);
   readGroup(kFloats, "a number", FloatFromJson);
   readGroup(kStrings, "a text", Json::AsString);
-  return true;
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }

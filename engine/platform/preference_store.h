@@ -12,6 +12,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace tuvari {
 
 // How a file-backed store reaches its file.
@@ -33,12 +35,18 @@ struct PreferenceFileOptions {
 //
 // File-backed stores keep one JSON document (see docs/platform.md), replaced
 // atomically on each save so that a crash leaves the old or the new file.
-// Loading keeps every entry it can read: an entry of the wrong kind is
-// skipped with a warning naming its key. A missing file is an empty store; a
-// file that is not a JSON object is moved aside with a ".corrupt" suffix; a
-// file that cannot be read is left alone and never saved over.
+// Loading keeps every entry it can read: an entry of the wrong kind, or one
+// nested too deep, is skipped with a warning naming its key. A missing file
+// is an empty store; a file that is not a JSON object is moved aside with a
+// ".corrupt" suffix; a file that cannot be read, is no regular file or is
+// larger than kMaxFileBytes is left alone and never saved over. A newer
+// game's file is copied aside with a ".format-<N>" suffix before this game
+// reads what it knows of it.
 class PreferenceStore {
  public:
+  // Far above any real save: the profile entry is a few kilobytes.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
   // In memory only: Save keeps nothing.
   PreferenceStore();
   // Loads `file` now; later saves replace it.
@@ -91,6 +99,8 @@ class PreferenceStore {
   using Value = std::variant<int32_t, float, std::string>;
 
   void Load();
+  void ReadGroups(const nlohmann::ordered_json& document);
+  void CopyNewerFormatAside(const nlohmann::ordered_json& document, std::string_view text);
   void RefuseSaves(const std::error_code& error);
   bool Write();
   void ReportFailure(const std::error_code& error);

@@ -118,9 +118,10 @@ Settings Settings::FromJson(std::string_view text, std::string_view source) {
 
 Settings Settings::LoadFile(const std::filesystem::path& file) {
   std::error_code error;
-  std::optional<std::string> text = FileIo::ReadAll(file, &error);
+  std::optional<std::string> text = FileIo::ReadAll(file, kMaxFileBytes, &error);
   if (!text) {
-    if (error != std::errc::no_such_file_or_directory) Warn(file.string(), "cannot be read (" + error.message() + "); defaults are used.");
+    if (error != std::errc::no_such_file_or_directory)
+      Warn(file.string(), "cannot be read (" + FileIo::Describe(error, kMaxFileBytes) + "); defaults are used.");
     return Defaults();
   }
   return FromJson(*text, file.string());

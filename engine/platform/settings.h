@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,11 +30,15 @@ struct Settings {
   std::string legacySaveKey;             // "legacy_save_key": descrambles saves of older builds
   std::string preferenceKeyPrefix;       // "preference_key_prefix": fixed for the life of the game
 
+  // Far above any settings file: a few keys, one of them a PEM key.
+  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
   static Settings Defaults();
   // Reads a settings file over the defaults. A missing file gives the
-  // defaults; an unreadable or malformed file, a value of the wrong type and
-  // an unknown key are reported as warnings (naming the key, never the
-  // value) and leave the defaults in place.
+  // defaults; an unreadable or malformed file, one that is no regular file or
+  // larger than kMaxFileBytes, a value of the wrong type and an unknown key
+  // are reported as warnings (naming the key, never the value) and leave the
+  // defaults in place.
   static Settings LoadFile(const std::filesystem::path& file);
   // The same rules for a document given as text; `source` names it in warnings.
   static Settings FromJson(std::string_view text, std::string_view source);

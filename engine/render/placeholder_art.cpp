@@ -56,6 +56,31 @@ bool InStar(Point p) {
 
 Color Paint(bool inside, Color c) { return inside ? c : Color::Clear(); }
 
+Color PaintBus(Point p, const Sprite& s) {
+  if (InEllipse(p, 0.2f, 0.12f, 0.06f, 0.12f) || InEllipse(p, 0.8f, 0.12f, 0.06f, 0.12f)) return Color{0.15f, 0.15f, 0.15f};
+  const bool window = p.v > 0.55f && p.v < 0.85f && std::fmod(p.u * 8, 1.0f) > 0.2f && p.u > 0.06f && p.u < 0.94f;
+  if (window) return Color{0.75f, 0.9f, 1.0f};
+  return Paint(p.v > 0.12f && InRounded(p, 0.15f), s.tint);
+}
+
+// The bus with its side door slid open by a share of the doorway.
+Color PaintBusDoor(Point p, const Sprite& s, float open) {
+  constexpr float kDoorLeft = 0.44f, kDoorWidth = 0.1f;
+  if (p.v > 0.16f && p.v < 0.86f && p.u > kDoorLeft && p.u < kDoorLeft + kDoorWidth * open) return Color{0.1f, 0.08f, 0.08f};
+  return PaintBus(p, s);
+}
+
+// The bus with one or more cracks across its side.
+Color PaintBusWreck(Point p, const Sprite& s, int cracks) {
+  const Color bus = PaintBus(p, s);
+  if (bus.a <= 0) return bus;
+  for (int i = 0; i < cracks; ++i) {
+    const float zig = 0.3f + 0.3f * static_cast<float>(i) + 0.08f * std::fabs(std::fmod(p.u * 10, 2.0f) - 1);
+    if (std::fabs(p.v - zig) < 0.02f) return Color{0.12f, 0.12f, 0.12f};
+  }
+  return bus;
+}
+
 const std::map<std::string, Painter, std::less<>>& Painters() {
   static const std::map<std::string, Painter, std::less<>> painters = {
       {"rect", [](Point, const Sprite& s) { return s.tint; }},
@@ -94,13 +119,13 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
        }},
       {"streak",
        [](Point p, const Sprite& s) { return Paint(InRounded(p, 0.5f), s.tint.WithAlpha(s.tint.a * p.u)); }},
-      {"bus",
-       [](Point p, const Sprite& s) {
-         if (InEllipse(p, 0.2f, 0.12f, 0.06f, 0.12f) || InEllipse(p, 0.8f, 0.12f, 0.06f, 0.12f)) return Color{0.15f, 0.15f, 0.15f};
-         const bool window = p.v > 0.55f && p.v < 0.85f && std::fmod(p.u * 8, 1.0f) > 0.2f && p.u > 0.06f && p.u < 0.94f;
-         if (window) return Color{0.75f, 0.9f, 1.0f};
-         return Paint(p.v > 0.12f && InRounded(p, 0.15f), s.tint);
-       }},
+      {"bus", PaintBus},
+      // A bus animation's frames tell themselves apart by what they show, not by a number.
+      {"bus_door_1", [](Point p, const Sprite& s) { return PaintBusDoor(p, s, 1 / 3.0f); }},
+      {"bus_door_2", [](Point p, const Sprite& s) { return PaintBusDoor(p, s, 2 / 3.0f); }},
+      {"bus_door_3", [](Point p, const Sprite& s) { return PaintBusDoor(p, s, 1); }},
+      {"bus_wreck_1", [](Point p, const Sprite& s) { return PaintBusWreck(p, s, 1); }},
+      {"bus_wreck_2", [](Point p, const Sprite& s) { return PaintBusWreck(p, s, 2); }},
       {"feather",
        [](Point p, const Sprite& s) {
          if (std::fabs(p.u - 0.5f) < 0.03f && p.v < 0.9f) return Shade(s.tint, 0.6f);

@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "engine/platform/file_io.h"
+#include "engine/platform/preference_store.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_dir.h"
 
 #include "engine/draw/offscreen_capture.h"
@@ -56,6 +58,28 @@ TEST(GameAppTest, AnUnreadableScriptEndsTheRunWithAnError) {
   options.headless = true;
   options.scriptFile = "/nonexistent/script.txt";
   EXPECT_EQ(RunGame(options), 2);
+}
+
+// A script that is no regular file (a FIFO waited for ever, /dev/zero grew
+// until the system killed the game), or far larger than any script, is
+// refused as an unreadable one is, with the reason.
+TEST(GameAppTest, AScriptThatIsRefusedEndsTheRunWithAnError) {
+  testing::TempDir temp;
+  const std::filesystem::path script = temp.Path() / "script.txt";
+  for (const testing::RefusedFile& refused : testing::RefusedFiles(1, "9.0 quit\n")) {
+    SCOPED_TRACE(refused.kind);
+    ASSERT_TRUE(refused.make(script));
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = (temp.Path() / "data").string();
+    options.scriptFile = script.string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(options), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot read script " + script.string() + ": " + refused.reason), std::string::npos) << err;
+    std::filesystem::remove_all(script);
+  }
 }
 
 // The game run in a forked child, as the command line runs it, with its
@@ -144,7 +168,7 @@ TEST(GameAppTest, AHangUpSavesAndQuits) {
   ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(out.find("headless: scene="), std::string::npos);
-  const std::string stored = FileIo::ReadAll(prefs).value_or("");
+  const std::string stored = FileIo::ReadAll(prefs, PreferenceStore::kMaxFileBytes).value_or("");
   EXPECT_NE(stored.find("\"PlayerProfile\":\"H4sI"), std::string::npos);
 }
 

@@ -12,6 +12,7 @@
 #include "player/local_save.h"
 #include "player/preference_keys.h"
 #include "tests/scenes/session_fixture.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace tuvari::test {
@@ -125,7 +126,7 @@ TEST_F(SaveCheckTest, EachKindOfDamageIsFound) {
       {"the file gone", [&] { fs::remove(Prefs()); }, "prefs.json is gone"},
       {"the entry gone", [&] { Edit([](PreferenceStore& s) { s.DeleteKey(App::kProfileKey); }); }, "entry is gone"},
   };
-  const std::string original = *FileIo::ReadAll(Prefs());
+  const std::string original = *FileIo::ReadAll(Prefs(), PreferenceStore::kMaxFileBytes);
   for (const auto& c : cases) {
     c.damage();
     const SaveCheck check = Check(sound);
@@ -135,6 +136,19 @@ TEST_F(SaveCheckTest, EachKindOfDamageIsFound) {
       if (entry.path() != Prefs()) fs::remove(entry.path());
     std::ofstream(Prefs(), std::ios::trunc) << original;
     ASSERT_TRUE(Check(sound).Ok()) << "restored after " << c.name;
+  }
+}
+
+// What stands at prefs.json after a kill is reported, never waited on (a
+// FIFO) or read for ever (a link to /dev/zero).
+TEST_F(SaveCheckTest, APrefsFileThatIsRefusedIsReported) {
+  for (const testing::RefusedFile& refused : testing::RefusedFiles(64, "{}")) {
+    SCOPED_TRACE(refused.kind);
+    fs::remove_all(Prefs());
+    ASSERT_TRUE(refused.make(Prefs()));
+    const SaveCheck check = Check();
+    EXPECT_FALSE(check.Ok());
+    EXPECT_TRUE(Mentions(check, "prefs.json cannot be read: " + refused.reason));
   }
 }
 

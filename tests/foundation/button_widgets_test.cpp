@@ -127,6 +127,25 @@ TEST_F(ButtonSpamTest, TheTimedFormHoldsTheButtonOffForItsDelayInRealTime) {
   EXPECT_EQ(taps, 2);
 }
 
+// Screens bind their buttons anew (the earn page's rows, the upgrade steps,
+// the streak claim) by dropping every listener: the button's own parts stay.
+TEST_F(ButtonSpamTest, AScreenBindingTheButtonAnewKeepsTheClickAndTheGuard) {
+  int clicks = 0;
+  WidgetHooks::playButtonClip = [&] { ++clicks; };
+  MakeGuarded(true, false, 0.5f);
+  button->GetGameObject().AddComponent<ButtonClickSound>();
+  engine.Step();
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener([this] { taps += 10; });
+  Tap(kCentre);
+  EXPECT_EQ(taps, 10);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->interactable) << "held off by the guard";
+  Tap(kCentre);
+  EXPECT_EQ(taps, 10);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonSpamTest, TheDelayGoesFirstInTheTaskQueue) {
   MakeGuarded(true, false, 0.2f);
   CoroutineRunner* runner = CoroutineRunner::instance.Get();
@@ -173,6 +192,15 @@ class ButtonVisualsTest : public WidgetTest {
     engine.Step();
   }
   float ScaleX() const { return button->GetTransform().GetLocalScale().x; }
+  // A finger put down on the button and moved 150 to the left, still down.
+  void DragLeft() {
+    input->QueuePointer(PointerPhase::Down, kCentre);
+    engine.Step();
+    for (int i = 1; i <= 5; ++i) {
+      input->QueuePointer(PointerPhase::Move, {kCentre.x - 30.0f * i, kCentre.y});
+      engine.Step();
+    }
+  }
 };
 
 TEST_F(ButtonVisualsTest, PressShrinksAndReleaseGrowsBackWithAClick) {
@@ -189,12 +217,7 @@ TEST_F(ButtonVisualsTest, PressShrinksAndReleaseGrowsBackWithAClick) {
 
 TEST_F(ButtonVisualsTest, ADragFromTheButtonScrollsTheViewAndGivesNoClick) {
   const float startX = content->GetAnchoredPosition().x;
-  input->QueuePointer(PointerPhase::Down, kCentre);
-  engine.Step();
-  for (int i = 1; i <= 5; ++i) {
-    input->QueuePointer(PointerPhase::Move, {kCentre.x - 30.0f * i, kCentre.y});
-    engine.Step();
-  }
+  DragLeft();
   EXPECT_TRUE(visuals->IsDragging());
   EXPECT_FALSE(button->interactable);
   EXPECT_LT(content->GetAnchoredPosition().x, startX - 100);  // the scroll view took the drag
@@ -203,6 +226,18 @@ TEST_F(ButtonVisualsTest, ADragFromTheButtonScrollsTheViewAndGivesNoClick) {
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(button->interactable);
   EXPECT_FLOAT_EQ(ScaleX(), 1) << "back at once after a drag";
+}
+
+TEST_F(ButtonVisualsTest, ADragAcrossAButtonItsScreenHoldsOffLeavesItOff) {
+  button->interactable = false;  // the screen's own state, not the drag's
+  const float startX = content->GetAnchoredPosition().x;
+  DragLeft();
+  input->QueuePointer(PointerPhase::Up, {kCentre.x - 150, kCentre.y});
+  engine.Step();
+  EXPECT_LT(content->GetAnchoredPosition().x, startX - 100) << "still scrolls";
+  EXPECT_FALSE(button->interactable);
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonVisualsTest, ACustomRestScaleIsUsedWhenSet) {

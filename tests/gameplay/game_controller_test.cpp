@@ -132,15 +132,58 @@ TEST_F(ControllerTest, TheBranchWaitsItsDelayOnRealTime) {
   EXPECT_EQ(handOffs.size(), 1u);
 }
 
-TEST_F(ControllerTest, TheBranchDiesWithItsScene) {
-  Build();
-  RecordHooks();
-  controller->PlayGame();
-  controller->GameOver(Enums::DeathType::Fall, 1);
+// The player left within the delay: the branch still counts and promotes with
+// the death's score, once, and leads nowhere but to a rank-up screen.
+TEST_F(ControllerTest, TheBranchOfALeftSceneCountsAndPromotesButHandsNothingOff) {
+  struct Case {
+    Enums::GameTypes type;
+    bool rise;
+    bool screenHook;
+    int rankUpScreens;
+  };
+  const Case cases[] = {
+      {Enums::GameTypes::RealOG, false, true, 0},
+      {Enums::GameTypes::RealOG, true, true, 1},
+      {Enums::GameTypes::RealOG, true, false, 0},  // no stand-in hand-off either
+      {Enums::GameTypes::Original, false, true, 0},
+  };
   engine.Scenes().AddToBuild("Empty", [](Engine&) {});
-  engine.Scenes().LoadScene("Empty");
-  engine.StepSeconds(2);
-  EXPECT_TRUE(handOffs.empty());
+  Enums::GameTypes type = Enums::GameTypes::RealOG;
+  engine.Scenes().AddToBuild("Round", [this, &type](Engine&) {
+    MakeCamera();
+    controller = MakeController(type);
+    engine.CreateObject("Score")->AddComponent<ScoreController>()->score = 11;
+  });
+  for (const Case& c : cases) {
+    GameConstants::ResetToStartValues();
+    handOffs.clear();
+    rankUpScreens = 0;
+    type = c.type;
+    engine.Scenes().LoadScene("Round");
+    engine.Step();
+    RecordHooks();
+    if (!c.screenHook) RoundHooks::showRankUpScreen = nullptr;
+    std::vector<int> promoted;
+    RoundHooks::promoteToNextRank = [&](int score) {
+      promoted.push_back(score);
+      GameConstants::ClassicMode::rankJumped = c.rise;
+      return false;
+    };
+    controller->PlayGame();
+    controller->GameOver(Enums::DeathType::Fall, 1);
+    engine.StepSeconds(0.3);
+    engine.Scenes().LoadScene("Empty");
+    engine.StepSeconds(2);
+    const bool classic = c.type == Enums::GameTypes::RealOG;
+    const std::string label = std::string(NameOf(c.type)) + (c.rise ? " rise" : "") + (c.screenHook ? "" : " no screen");
+    EXPECT_EQ(promoted, classic ? std::vector<int>{11} : std::vector<int>{}) << label;
+    EXPECT_EQ(GameConstants::ClassicMode::deathCount, classic ? 1 : 0) << label;
+    EXPECT_EQ(GameConstants::QuestMode::deathCount, classic ? 0 : 1) << label;
+    EXPECT_EQ(GameConstants::adsDeathCounter, 1) << label;
+    EXPECT_EQ(rankUpScreens, c.rankUpScreens) << label;
+    EXPECT_TRUE(handOffs.empty()) << label;
+    EXPECT_FALSE(GameConstants::ClassicMode::rankJumped) << label;
+  }
 }
 
 TEST_F(ControllerTest, EverySeventhDeathShowsAnAdvertAcrossRoundsAndModes) {
@@ -168,7 +211,7 @@ TEST_F(ControllerTest, WithoutAnAdvertServiceTheAdvertIsALoggedStandIn) {
 TEST_F(ControllerTest, AClassicDeathWithARankRiseShowsTheRankUpScreenAndClearsBothFlags) {
   Build();
   RecordHooks();
-  RoundHooks::promoteToNextRank = [] {
+  RoundHooks::promoteToNextRank = [](int) {
     GameConstants::ClassicMode::rankJumped = true;
     return true;
   };
@@ -178,7 +221,7 @@ TEST_F(ControllerTest, AClassicDeathWithARankRiseShowsTheRankUpScreenAndClearsBo
   EXPECT_FALSE(GameConstants::ClassicMode::rankJumped);
   EXPECT_FALSE(GameConstants::ClassicMode::tierJumped);
 
-  RoundHooks::promoteToNextRank = [] { return false; };
+  RoundHooks::promoteToNextRank = [](int) { return false; };
   DieOnce();
   EXPECT_EQ(rankUpScreens, 1);
   EXPECT_EQ(handOffs, std::vector<bool>{false});
@@ -187,7 +230,7 @@ TEST_F(ControllerTest, AClassicDeathWithARankRiseShowsTheRankUpScreenAndClearsBo
 TEST_F(ControllerTest, AQuestDeathCountsForTheLevelAndHandsOff) {
   Build(Enums::GameTypes::Original, "OG");
   RecordHooks();
-  RoundHooks::promoteToNextRank = [] {
+  RoundHooks::promoteToNextRank = [](int) {
     ADD_FAILURE() << "quest deaths promote nothing";
     return false;
   };

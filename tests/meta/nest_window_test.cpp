@@ -129,7 +129,12 @@ TEST_F(NestWindowTest, TheFirstShowingOpensTheQuestViewAndTheSecondToggleTheClas
   EXPECT_EQ(TabLabel(1).GetSharedMaterial(), toggles->selectedMaterial);
   EXPECT_EQ(TabLabel(0).GetSharedMaterial(), toggles->defaultMaterial);
   EXPECT_EQ(TabLabel(0).GetColor(), kDefaultLabel);
-  EXPECT_EQ(Clicks(), 2) << "one for the toggle going off, one for the toggle going on";
+  EXPECT_EQ(Clicks(), 1) << "the toggle going off and the one going on are one tap";
+
+  engine.Step();
+  tab[0]->SetIsOn(true);
+  EXPECT_TRUE(QuestShown());
+  EXPECT_EQ(Clicks(), 2) << "a later tap clicks again";
 }
 
 TEST_F(NestWindowTest, SwitchingAToggleOffOnlyClicks) {

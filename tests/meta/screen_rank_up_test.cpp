@@ -192,16 +192,22 @@ TEST_F(ScreenRankUpTest, TheShareBonusAddsTheOfflineBonusOnceShared) {
   EXPECT_TRUE(screen->_PointsContinue->ActiveSelf());
 }
 
-TEST_F(ScreenRankUpTest, DoneInHomeChangesNothing) {
+// Shown over home (the round was left before it came), done closes the
+// screen and leaves the player where they went: no load, no panel changed.
+TEST_F(ScreenRankUpTest, DoneInHomeOnlyClosesTheScreen) {
   engine.Scenes().AddToBuild("Startup", [](Engine&) {});
   engine.Scenes().AddToBuild("Home", [](Engine&) {});
   engine.Scenes().LoadScene(1);
   engine.Step();
   Promote(Rank::Bronze5, Rank::Bronze4);
+  ui->_Home->SetActive(false);
+  ui->_Currencies->SetActive(false);
   ui->_RankUpScreen->SetActive(true);
   screen->Done();
   engine.StepSeconds(1);
-  EXPECT_TRUE(ui->_RankUpScreen->ActiveSelf());
+  EXPECT_FALSE(ui->_RankUpScreen->ActiveSelf());
+  EXPECT_FALSE(ui->_Home->ActiveSelf());
+  EXPECT_FALSE(ui->_Currencies->ActiveSelf());
   EXPECT_FALSE(Logged("no scene loader"));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/base64.h"
 #include "engine/platform/file_io.h"
 #include "engine/platform/gzip.h"
+#include "engine/platform/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_system.h"
 #include "player/config.h"
@@ -241,10 +242,10 @@ TEST_F(AppTest, EverySaveIsOneAtomicWriteOfMirrorAndEntry) {
   store.failWith = std::errc::no_space_on_device;
   Profile()._BestPipeScoreOG = 13;
   EXPECT_FALSE(App::SaveAllData());
-  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File())), std::make_pair(12, 12));
+  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File(), PreferenceStore::kMaxFileBytes)), std::make_pair(12, 12));
   store.failWith.reset();
   ASSERT_TRUE(App::SaveAllData());
-  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File())), std::make_pair(13, 13));
+  EXPECT_EQ(MirrorAndEntryBest(*FileIo::ReadAll(store.File(), PreferenceStore::kMaxFileBytes)), std::make_pair(13, 13));
 }
 
 // A full disk fails every focus save alike: one warning, no flood, and the
@@ -281,7 +282,7 @@ TEST_F(AppTest, AWrongKindMirrorValueCostsOnlyThatKey) {
   ASSERT_TRUE(App::SaveAllData());
   const std::string best = "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":80";
   for (const char* edited : {"\"80\"", "80.5", "true"}) {
-    std::string text = *FileIo::ReadAll(store.File());
+    std::string text = *FileIo::ReadAll(store.File(), PreferenceStore::kMaxFileBytes);
     ASSERT_NE(text.find(best), std::string::npos);
     text.replace(text.find(best), best.size(), "\"" + PreferenceKeys::Prefixed("_BestPipeScoreOG") + "\":" + edited);
     std::ofstream(store.File(), std::ios::trunc) << text;

@@ -1,11 +1,13 @@
 #include "tests/scenes/layout_screens.h"
 
+#include "engine/input/input_system.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/button.h"
 #include "foundation/service_root.h"
 #include "gameplay/ai_setup.h"
 #include "gameplay/game_mode_controller.h"
+#include "gameplay/rivals_player.h"
 #include "meta/egg_reward_controller.h"
 #include "meta/egg_reward_window.h"
 #include "meta/home_page.h"
@@ -73,7 +75,8 @@ bool OfflinePopup(LayoutSession& s) {
 bool RankUp(LayoutSession& s) {
   if (!s.PlayClassic()) return false;
   s.Die(s.Values().bestScore + 1);
-  return s.StepUntil([&s] { return s.Shown(s.Ui()._RankUpScreen); }, 3) && Rested(s, 2.5);
+  // At rest: the counter done (2 s) and the badge strip scrolled (up to 3 s, to the last rank).
+  return s.StepUntil([&s] { return s.Shown(s.Ui()._RankUpScreen); }, 3) && Rested(s, 3.5);
 }
 
 // The panel opens through the switchboard's scene binding, which nothing raises on this build.
@@ -150,6 +153,18 @@ bool Rivals(LayoutSession& s, bool started) {
   return !started || (ClickAndRest(s, {"StartButton"}, 1) && !s.engine.Find("Lobby"));
 }
 
+// The race in flight: the bird tapped off the bus once it is far enough in.
+bool RivalsFlight(LayoutSession& s) {
+  if (!Rivals(s, true)) return false;
+  auto* bird = s.engine.FindObjectOfType<Rivals::Player>();
+  if (!bird || !s.StepUntil([bird] { return bird->GetTransform().GetPosition().x > bird->kLeaveXWhale; }, 4)) return false;
+  InputSystem& input = *s.engine.GetSystem<InputSystem>();
+  const Vector2 middle{s.engine.GetScreen().width / 2.0f, s.engine.GetScreen().height / 2.0f};
+  input.QueuePointer(PointerPhase::Down, middle);
+  input.QueuePointer(PointerPhase::Up, middle);
+  return Rested(s, 0.5) && !bird->firstTap;
+}
+
 }  // namespace
 
 const std::vector<LayoutScreen>& LayoutScreens() {
@@ -196,6 +211,7 @@ const std::vector<LayoutScreen>& LayoutScreens() {
       {"quest-round", "HomeButton", [](LayoutSession& s) { return Round(s, true); }},
       {"rivals-lobby", "Lobby", [](LayoutSession& s) { return Rivals(s, false); }},
       {"rivals-round", "RivalsController", [](LayoutSession& s) { return Rivals(s, true); }},
+      {"rivals-flight", "RivalsController", RivalsFlight},
   };
   return screens;
 }

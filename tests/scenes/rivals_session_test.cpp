@@ -7,16 +7,23 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/offscreen_capture.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/placeholder_art.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/sprite_animation.h"
 #include "gameplay/ai.h"
 #include "gameplay/ai_setup.h"
 #include "gameplay/bus_movement.h"
+#include "gameplay/original_player.h"
 #include "gameplay/rivals_controller.h"
 #include "gameplay/rivals_player.h"
 #include "gameplay/score_controller1.h"
+#include "meta/panel.h"
 #include "meta/quest_world_ui.h"
 #include "meta/uni_navigation.h"
 #include "tests/scenes/scripted_flight.h"
@@ -157,8 +164,160 @@ TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldA
   ASSERT_TRUE(PlayClassic());
 }
 
-// Each way a race ends leads home the same way.
-enum class RaceEnd { Finish, Death, HomeButton };
+// The race shows "TAP TO FLAP" while the bird waits on the bus for its first
+// tap, and takes it away once the bird is off, by a tap or thrown off by the
+// bus's crash; the next race shows it again.
+class RivalsFlapHintTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool HintShown() {
+    Transform* hint = Ui()._GameplayUI ? Ui()._GameplayUI->GetTransform().Find("Hint") : nullptr;
+    return hint && hint->GetGameObject().ActiveInHierarchy();
+  }
+  void StartRace() {
+    ASSERT_TRUE(EnterRace());
+    ASSERT_TRUE(FillLobby());
+    ASSERT_TRUE(Click("StartButton"));
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(Bird().firstTap);
+    EXPECT_TRUE(HintShown()) << "seated";
+  }
+};
+
+TEST_P(RivalsFlapHintTest, TheFlapHintShowsOnlyWhileTheBirdSitsOnTheBus) {
+  const bool tapped = GetParam();
+  StartRace();
+  if (tapped) {
+    LeaveTheBus();
+  } else {
+    ASSERT_TRUE(StepUntil([this] { return !Bird().firstTap; }, 8)) << "the bus crashes and throws the bird off";
+  }
+  EXPECT_FALSE(HintShown()) << "off the bus";
+  Fly([] { return false; }, 1);
+  EXPECT_FALSE(HintShown()) << "in flight";
+  ASSERT_TRUE(StepUntil([] { return !GameController::RoundIsPlaying(); }, 10));
+  ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+  StartRace();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, RivalsFlapHintTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ByATap" : "ByTheCrash");
+                         });
+
+// The bus's door and crash frames are pictures of the bus, with no frame
+// number painted on: the last one stays up for the rest of the race.
+TEST_F(RivalsSessionTest, TheBusShowsNoFrameNumbersOnceItsDoorsAndItsCrashHavePlayed) {
+  ASSERT_TRUE(EnterRace());
+  ASSERT_TRUE(FillLobby());
+  ASSERT_TRUE(Click("StartButton"));
+  Handle<BusMovement> bus(Race().GetBus());
+  ASSERT_TRUE(bus);
+  SpriteAnimation& frames = *bus->_SprAnimation;
+  auto shownHasNoNumber = [&frames](const char* when) {
+    const SpriteRef& shown = frames.GetGameObject().GetComponent<SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(shown) << when;
+    const PixelImage picture = DrawPlaceholder(*shown);
+    size_t white = 0;
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+      white += picture.rgba[i] == 255 && picture.rgba[i + 1] == 255 && picture.rgba[i + 2] == 255;
+    EXPECT_EQ(white, 0u) << shown->name << " " << when << ": a number painted in white";
+  };
+  engine.StepSeconds(2);  // in after 1.25 s, the doors open over three frames
+  ASSERT_TRUE(bus);
+  EXPECT_EQ(frames.GetGameObject().GetComponent<SpriteRenderer>()->GetSprite(), bus->_OpenSprs.back());
+  shownHasNoNumber("doors open");
+  ASSERT_TRUE(StepUntil([&bus] { return bus && bus->crashed; }, 8));
+  engine.StepSeconds(0.5);
+  ASSERT_TRUE(bus);
+  shownHasNoNumber("crashed");
+  // The door opening is seen: each frame differs from the one before it.
+  const PixelImage closed = DrawPlaceholder(*SpriteLibrary::Get("bus"));
+  std::vector<uint8_t> before = closed.rgba;
+  for (const SpriteRef& frame : bus->_OpenSprs) {
+    const PixelImage picture = DrawPlaceholder(*frame);
+    EXPECT_NE(picture.rgba, before) << frame->name;
+    before = picture.rgba;
+  }
+}
+
+// The lobby covers the race scene and the in-game controls whole: the home
+// button, the helmet button and the race's score behind it change nothing of
+// what the screen shows.
+TEST_F(RivalsSessionTest, TheLobbysCoverHidesTheControlsAndTheScoreBehindIt) {
+  ASSERT_TRUE(EnterRace());
+  ASSERT_TRUE(FillLobby());
+  SetPanel(Ui().helmetButton, true);  // whether the race shows it or not
+  const PixelImage covered = RenderOffscreen(engine);
+  for (GameObject* behind : {Ui().HomeButton.Get(), Ui().helmetButton.Get(), engine.Find("Score")}) {
+    ASSERT_TRUE(behind && behind->ActiveInHierarchy());
+    behind->SetActive(false);
+    const PixelImage without = RenderOffscreen(engine);
+    behind->SetActive(true);
+    ASSERT_EQ(without.rgba.size(), covered.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < covered.rgba.size(); ++i) differing += covered.rgba[i] != without.rgba[i];
+    EXPECT_EQ(differing, 0u) << behind->GetName() << " shows through the cover";
+  }
+}
+
+// The race has no helmet: a pipe always ends the race bird's run. Its
+// interface shows the home button but no helmet button and no worn helmet,
+// so no helmet is spent or worn in it; one worn from a classic round stays
+// worn, unspent, for the next classic round. With or without one worn.
+class RivalsHelmetTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RivalsHelmetTest, TheRaceNeitherSpendsNorWearsAHelmetAndTheNextClassicRoundKeepsItsOwn) {
+  const bool worn = GetParam();
+  GameConstants::UpdateHelmetCount(3);
+  if (worn) {
+    ASSERT_TRUE(PlayClassic());
+    ASSERT_TRUE(Click("HelmetButton"));
+    ASSERT_EQ(GameConstants::helmetOn, 1);
+    ASSERT_TRUE(Click("HomeButton") && ReachScene("Home") && ReachHome());
+  }
+  const int helmets = GameConstants::helmetsCount;
+  const int on = GameConstants::helmetOn;
+  auto expectNoHelmet = [&](const char* when) {
+    EXPECT_TRUE(Shown(Ui().HomeButton)) << when;
+    EXPECT_FALSE(Shown(Ui().helmetButton)) << when;
+    EXPECT_FALSE(Click("HelmetButton")) << when;
+    engine.Step();
+    GameObject* badge = engine.FindIncludingInactive("HelmetBadge");
+    EXPECT_FALSE(badge && badge->ActiveInHierarchy()) << when << ": a worn helmet shown";
+    EXPECT_EQ(GameConstants::helmetsCount, helmets) << when;
+    EXPECT_EQ(GameConstants::helmetOn, on) << when;
+  };
+  ASSERT_TRUE(EnterRace());
+  engine.Step();
+  expectNoHelmet("in the lobby");
+  ASSERT_TRUE(FillLobby());
+  ASSERT_TRUE(Click("StartButton"));
+  engine.Step();
+  expectNoHelmet("on the bus");
+  LeaveTheBus();
+  Fly([] { return false; }, 1);
+  expectNoHelmet("in flight");
+  ASSERT_TRUE(StepUntil([] { return !GameController::RoundIsPlaying(); }, 10));
+  ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+
+  ASSERT_TRUE(PlayClassic());
+  ASSERT_TRUE(StepUntil([this] { return Shown(Ui().helmetButton); }, 1));
+  engine.StepFrames(2);
+  EXPECT_EQ(GameConstants::helmetsCount, helmets);
+  EXPECT_EQ(GameConstants::helmetOn, on);
+  auto* bird = engine.FindObjectOfType<Original::Player>();
+  ASSERT_TRUE(bird && bird->helmet);
+  EXPECT_EQ(bird->helmet->ActiveInHierarchy(), worn) << "the classic bird wears only the kept helmet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Worn, RivalsHelmetTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "FromAClassicRound" : "None");
+});
+
+// Each way a race ends leads home the same way: the scene loaded once, only
+// an ended race's advert counted, also when home is pressed before the race
+// returns home by itself.
+enum class RaceEnd { Finish, Death, HomeButton, DeathThenHome };
 
 class RivalsEndTest : public RivalsSessionTest, public ::testing::WithParamInterface<RaceEnd> {};
 
@@ -177,11 +336,19 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
       Fly([] { return false; }, 1);
       ASSERT_TRUE(Click("HomeButton"));
       break;
+    case RaceEnd::DeathThenHome:
+      ASSERT_TRUE(StepUntil([this] { return Bird().IsDead(); }, 6));
+      engine.StepSeconds(0.3);
+      ASSERT_TRUE(Click("HomeButton"));
+      break;
   }
   EXPECT_FALSE(GameController::RoundIsPlaying());
   ASSERT_TRUE(ReachScene("Home", 5) && ReachHome());
+  engine.StepSeconds(2);
   ExpectHomeWithNothingCounted();
   EXPECT_EQ(Loaded("Rivals"), 1);
+  EXPECT_EQ(Loaded("Home"), 2) << "launch, then one return";
+  EXPECT_EQ(GameConstants::adsDeathCounter, GetParam() == RaceEnd::HomeButton ? 0 : 1);
 }
 
 // One race from launch to its end, the physics skipping idle turn searches or not.
@@ -257,12 +424,14 @@ TEST(RivalsRace, AFieldKnockedOutOnReleaseRunsToTheBitTheSameWithTheTurnSearches
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest, ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton),
+INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest,
+                         ::testing::Values(RaceEnd::Finish, RaceEnd::Death, RaceEnd::HomeButton, RaceEnd::DeathThenHome),
                          [](const ::testing::TestParamInfo<RaceEnd>& info) {
                            switch (info.param) {
                              case RaceEnd::Finish: return std::string("Finish");
                              case RaceEnd::Death: return std::string("Death");
                              case RaceEnd::HomeButton: return std::string("HomeButton");
+                             case RaceEnd::DeathThenHome: return std::string("DeathThenHome");
                            }
                            return std::string();
                          });

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/offscreen_capture.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "services/recording_share_sheet.h"
 #include "services/share_texts.h"
 #include "tests/scenes/session_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tuvari::test {
 namespace {
@@ -36,6 +38,22 @@ class ShareSessionTest : public SessionTest {
   }
   static int StoredInt(std::string_view key) { return PlayerPrefs::GetInt(PreferenceKeys::Prefixed(key), 0); }
   static bool ActiveSelf(GameObject* object) { return object && object->ActiveSelf(); }
+
+  // The files of the data folder whose names start with "Screenshot", temporaries included.
+  std::vector<std::filesystem::path> ScreenshotFiles() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+      if (entry.path().filename().string().starts_with("Screenshot")) files.push_back(entry.path());
+    return files;
+  }
+  // The path the last capture announced.
+  static std::string AnnouncedPath() {
+    const std::string prefix = "Saving screenshot at: ";
+    std::string path;
+    for (const LogMessage& line : Log::History())
+      if (line.message.starts_with(prefix)) path = line.message.substr(prefix.size());
+    return path;
+  }
 
   RecordingShareSheet* sheet = nullptr;
 };
@@ -100,6 +118,37 @@ TEST_F(ShareSessionTest, ANestScreenshotIsPreviewedSharedAndPaysTheFirstShareRew
   ASSERT_TRUE(Click("ScreenshotCloseButton"));
   ASSERT_TRUE(Click("HomeTab"));
   EXPECT_TRUE(ObjectShown("ShareHintDone"));
+}
+
+// A capture that cannot be written completely leaves no file behind, is
+// reported, and is neither previewed nor shared; the next one works again.
+TEST_F(ShareSessionTest, AScreenshotThatCannotBeWrittenLeavesNoFileAndIsNotShared) {
+  Start();
+  const int helmets = GameConstants::helmetsCount;
+  {
+    const testing::FileSizeLimit limit(4096);  // far below a screen's PNG
+    ASSERT_TRUE(Click("NestShareButton"));
+    engine.StepSeconds(1.5);
+  }
+  const std::string path = AnnouncedPath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(ScreenshotFiles().empty()) << "nothing partial is left: " << ScreenshotFiles().front();
+  EXPECT_TRUE(Logged(path + " does not exists"));
+  EXPECT_TRUE(Logged("File too large")) << "the cause of the failed write is logged";
+  EXPECT_FALSE(ObjectShown("ScreenshotPreview"));
+  EXPECT_TRUE(sheet->shares.empty()) << "a broken screenshot is not shared";
+  EXPECT_FALSE(Shown(Ui().shareRewardPanel));
+  EXPECT_EQ(GameConstants::helmetsCount, helmets);
+  EXPECT_TRUE(Shown(Ui()._Navigation)) << "the screen is back after the failed capture";
+  EXPECT_TRUE(ObjectShown("NestShareButton"));
+
+  ASSERT_TRUE(Click("NestShareButton"));
+  engine.StepSeconds(1.5);
+  ASSERT_EQ(ScreenshotFiles().size(), 1u);
+  EXPECT_GT(ReadImage(ScreenshotFiles().front().string()).width, 0);
+  ASSERT_EQ(sheet->shares.size(), 1u);
+  EXPECT_EQ(sheet->shares[0].file, ScreenshotFiles().front().string());
+  EXPECT_TRUE(ObjectShown("ScreenshotPreview"));
 }
 
 TEST_F(ShareSessionTest, TheShareMenuSendsEachCardWithItsPictureAndPaysTheFirstShare) {

@@ -154,18 +154,37 @@ const OverlayCase kCases[] = {
        EXPECT_TRUE(o.api.firstCheck);
        EXPECT_EQ(Count(kRegistered), 0);
      }},
-    {"an empty object is no answer",
+    {"an empty first answer runs the device checks and stops at the overlay without a record",
      {"{}"},
      [](const Outcome& o) {
        EXPECT_FALSE(o.replaced);
+       EXPECT_EQ(o.profile._UniqueID, "local-uuid");
+       EXPECT_FALSE(o.api.GetUserData().has_value());
        EXPECT_EQ(o.raised, 0);
+       EXPECT_TRUE(o.api.firstCheck) << "the next answer is still the first";
        EXPECT_EQ(Count("The JSONNode is an empty JSON object {}."), 1);
+       EXPECT_EQ(Count("One or both device IDs are null, empty, or 'null'. Skipping comparison."), 1);
+       EXPECT_EQ(Count(kRegistered), 1) << "no server device id: this one registers";
+       EXPECT_TRUE(testing::LoggedStarting(LogType::Error, "An error occurred in HandleNewUserData: "));
      }},
-    {"null is no answer",
+    {"an empty later answer keeps the record and applies it again",
+     {Answer(kBase + R"(,"meta":{"_EggProgress":7})"), "{}"},
+     [](const Outcome& o) {
+       ASSERT_TRUE(o.api.GetUserData().has_value());
+       EXPECT_EQ(o.api.GetUserData()->uuid, "srv-1");
+       EXPECT_EQ(o.raised, 2);
+       EXPECT_EQ(Count(kRegistered), 1) << "the empty answer names no device";
+       EXPECT_EQ(Count("Set telegram id to backend"), 2) << "the overlay ran for both";
+       EXPECT_EQ(o.profile._EggProgress, 7);
+       ExpectSessionKept(o.profile);
+       ExpectServerValues(o.profile);
+     }},
+    {"a null answer is empty too",
      {"null"},
      [](const Outcome& o) {
        EXPECT_EQ(o.raised, 0);
        EXPECT_EQ(Count("The JSONNode is empty (null)."), 1);
+       EXPECT_EQ(Count(kRegistered), 1);
      }},
     {"a user object given as text is no answer",
      {R"({"user":"{\"uuid\":\"x\"}"})"},

@@ -101,7 +101,35 @@ TEST_F(PurchaseButtonTest, APendingPurchaseIsAskedTwentyTimesThenTimesOut) {
   EXPECT_EQ(texts[texts.size() - 2], "Purchase still pending, retrying...");
   EXPECT_EQ(handler->askedWith, std::vector<std::string>(20, "inv-secret-9"));
   EXPECT_FALSE(gotGems->ActiveSelf()) << "nothing is granted";
-  EXPECT_TRUE(testing::LogNeverShows("inv-secret-9")) << "the invoice reply is not logged";
+  EXPECT_EQ(Count(R"({"invoice_link":"https://pay.example/i/9","payload":"inv-secret-9"})"), 1)
+      << "the invoice reply is logged once";
+}
+
+TEST_F(PurchaseButtonTest, TheInvoiceReplyIsLoggedAsParsedJsonAndTextThatIsNotJsonIsNot) {
+  struct ReplyCase {
+    std::string reply;
+    std::string logged;  // "" for nothing
+  };
+  const ReplyCase cases[] = {
+      {R"({ "invoice_link" : "https://pay.example/i/4",
+            "payload" : "inv-4" })",
+       R"({"invoice_link":"https://pay.example/i/4","payload":"inv-4"})"},
+      {R"({"payload":"inv-5"})", R"({"payload":"inv-5"})"},
+      {"<html>502 Bad Gateway inv-6</html>", ""},
+  };
+  for (const ReplyCase& c : cases) {
+    Log::ClearHistory();
+    handler->HandleInvoiceReply(c.reply);
+    const std::vector<std::string> texts = testing::LogTexts();
+    ASSERT_FALSE(texts.empty()) << c.reply;
+    if (c.logged.empty()) {
+      EXPECT_TRUE(testing::LogNeverShows("inv-6")) << c.reply;
+    } else {
+      EXPECT_EQ(texts.front(), c.logged) << "logged first, before the link is looked at";
+      EXPECT_TRUE(testing::Logged(LogType::Info, c.logged));
+    }
+    engine.StepSeconds(2.5);
+  }
 }
 
 TEST_F(PurchaseButtonTest, ThePollEndsOnPaidOrOnAnyOtherStatus) {

@@ -253,7 +253,7 @@ TEST_F(TakeScreenshotTest, TwoShotsInOneSecondShareOneFile) {
   EXPECT_EQ(files, 1);
 }
 
-TEST_F(TakeScreenshotTest, WithoutAFileOrAPreviewImageThePreviewStaysHiddenAndTheShareGoesOn) {
+TEST_F(TakeScreenshotTest, WithoutAFileNothingIsSharedAndWithoutAPreviewImageTheShareGoesOn) {
   // The data folder cannot be made: a plain file stands where it should be.
   std::ofstream(temp.Path() / "blocker") << "x";
   DataDirectory::SetOverride(temp.Path() / "blocker" / "data");
@@ -264,8 +264,9 @@ TEST_F(TakeScreenshotTest, WithoutAFileOrAPreviewImageThePreviewStaysHiddenAndTh
   EXPECT_TRUE(testing::Logged(LogType::Warning, missing + " does not exists"));
   EXPECT_FALSE(panel->ActiveSelf());
   EXPECT_FALSE(preview->ActiveSelf());
-  ASSERT_EQ(sheet->shares.size(), 1u);
-  EXPECT_EQ(sheet->shares.front().file, missing);
+  engine.Step();
+  EXPECT_TRUE(sheet->shares.empty()) << "a capture that was not written is not shared";
+  EXPECT_EQ(shareSuccessCalls, 0);
 
   // A preview object without an image: hidden, whether or not the file is there.
   DataDirectory::SetOverride(temp.Path() / "data");
@@ -277,7 +278,8 @@ TEST_F(TakeScreenshotTest, WithoutAFileOrAPreviewImageThePreviewStaysHiddenAndTh
   EXPECT_TRUE(std::filesystem::exists(ExpectedFile()));
   EXPECT_FALSE(panel->ActiveSelf());
   EXPECT_FALSE(preview->ActiveSelf());
-  EXPECT_EQ(sheet->shares.size(), 2u);
+  ASSERT_EQ(sheet->shares.size(), 1u);
+  EXPECT_EQ(sheet->shares.front().file, ExpectedFile().string());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "engine/draw/image_fill.h"
 #include "engine/draw/sprite_mesh.h"
@@ -138,6 +140,63 @@ TEST(ImageFillTest, CutEdgesCarryInterpolatedTextureCoordinates) {
     EXPECT_LE(v.position.x, 1 + 1e-5f);
     EXPECT_NEAR(v.uv.x, v.position.x / 2, 1e-5f);
   }
+}
+
+// Two quads side by side sharing an edge, as a sliced image lays them out,
+// turned by 35 degrees about the origin: the texture runs on across the edge.
+Mesh TurnedPair() {
+  Mesh pair = BuildGrid({{0, 100, 0, 0.25f}, {100, 400, 0.25f, 1}}, SimpleAxis(0, 300));
+  const float c = std::cos(0.61086524f), s = std::sin(0.61086524f);
+  for (MeshVertex& v : pair.vertices) v.position = {c * v.position.x - s * v.position.y, s * v.position.x + c * v.position.y};
+  return pair;
+}
+
+// The texture coordinate the turned pair shows at a point.
+Vector2 PairTexture(Vector2 p) {
+  const float c = std::cos(0.61086524f), s = std::sin(0.61086524f);
+  const Vector2 local{c * p.x + s * p.y, -s * p.x + c * p.y};
+  const float u = local.x < 100 ? local.x / 400 : 0.25f + (local.x - 100) * 0.75f / 300;
+  return {u, 1 - local.y / 300};
+}
+
+TEST(CutIntoTilesTest, PiecesFitATileCoverWhatLiesInsideTheAreaAndKeepTheTexture) {
+  const Mesh pair = TurnedPair();
+  const Rect area{-120, 20, 400, 300};
+  const Mesh tiles = CutIntoTiles(pair, 40, area);
+  ForEachTriangle(tiles, [](Vector2 a, Vector2 b, Vector2 c) {
+    EXPECT_LE(std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}), 40 + 1e-3f);
+    EXPECT_LE(std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), 40 + 1e-3f);
+  });
+  Mesh inside = ClipToHalfPlane(pair, {area.xMin(), 0}, {1, 0});
+  inside = ClipToHalfPlane(inside, {area.xMax(), 0}, {-1, 0});
+  inside = ClipToHalfPlane(inside, {0, area.yMin()}, {0, 1});
+  inside = ClipToHalfPlane(inside, {0, area.yMax()}, {0, -1});
+  EXPECT_NEAR(Area(tiles), Area(inside), 1);
+  for (const MeshVertex& v : tiles.vertices) {
+    const Vector2 want = PairTexture(v.position);
+    EXPECT_NEAR(v.uv.x, want.x, 1e-4f);
+    EXPECT_NEAR(v.uv.y, want.y, 1e-4f);
+  }
+}
+
+// Pieces either side of the edge the two quads share, each cut from its own
+// quad, hold the very same points on it: rounded apart, SDL would leave a
+// gap or blend a line twice between them.
+TEST(CutIntoTilesTest, PiecesEitherSideOfASharedEdgeHoldTheSamePointsOnIt) {
+  const Mesh tiles = CutIntoTiles(TurnedPair(), 23, {-400, -100, 800, 800});
+  const float c = std::cos(0.61086524f), s = std::sin(0.61086524f);
+  auto across = [&](Vector2 p) { return c * p.x + s * p.y - 100; };  // 0 on the shared edge
+  using Point = std::tuple<float, float, float, float>;
+  std::set<Point> sides[2];
+  for (size_t i = 0; i + 2 < tiles.indices.size(); i += 3) {
+    const MeshVertex* corners[3];
+    for (size_t k = 0; k < 3; ++k) corners[k] = &tiles.vertices[static_cast<size_t>(tiles.indices[i + k])];
+    const float middle = across((corners[0]->position + corners[1]->position + corners[2]->position) / 3);
+    for (const MeshVertex* v : corners)
+      if (std::fabs(across(v->position)) < 1e-3f) sides[middle > 0].insert({v->position.x, v->position.y, v->uv.x, v->uv.y});
+  }
+  EXPECT_GT(sides[0].size(), 10u) << "the shared edge is cut many times";
+  EXPECT_EQ(sides[0], sides[1]);
 }
 
 }  // namespace

@@ -7,8 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/render/sprite_library.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/engine/draw/draw_test_scene.h"
 
 namespace tuvari::test {
@@ -71,6 +76,44 @@ TEST(OffscreenCaptureTest, WithoutACameraTheFrameIsDarkAndNothingFails) {
 TEST(OffscreenCaptureTest, ReadingAMissingFileGivesAnEmptyPicture) {
   EXPECT_EQ(ReadImage("/nonexistent/no-such-file.png").width, 0);
   EXPECT_FALSE(WritePng(PixelImage{}, (std::filesystem::temp_directory_path() / "tuvari-never-written.png").string()));
+}
+
+// A picture of noise: it hardly compresses, so its PNG is about as large as its pixels.
+PixelImage Noise(int width, int height) {
+  PixelImage picture{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height * 4))};
+  std::uint32_t state = 12345;
+  for (std::uint8_t& byte : picture.rgba) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(state >> 24);
+  }
+  return picture;
+}
+
+// A write that fails part way (here at a file-size limit; a full disk alike)
+// reports its cause and leaves the file of that name as it was: no partial
+// picture, no temporary beside it.
+TEST(OffscreenCaptureTest, AFailedWriteKeepsTheEarlierPictureWholeAndLeavesNothingElse) {
+  testing::TempDir temp;
+  const std::filesystem::path path = temp.Path() / "Screenshot.png";
+  ASSERT_TRUE(WritePng(Noise(4, 4), path.string()));
+  Log::ClearHistory();
+  bool written = true;
+  {
+    const testing::FileSizeLimit limit(4096);
+    written = WritePng(Noise(200, 200), path.string());
+  }
+  EXPECT_FALSE(written);
+  std::vector<std::string> errors;
+  for (const LogMessage& line : Log::History())
+    if (line.type == LogType::Error) errors.push_back(line.message);
+  EXPECT_EQ(errors, std::vector<std::string>{"Screenshot failed: " + path.string() + ": " +
+                                             std::make_error_code(std::errc::file_too_large).message()});
+  const PixelImage kept = ReadImage(path.string());
+  EXPECT_EQ(kept.width, 4) << "the earlier picture is still there, whole";
+  EXPECT_TRUE(kept.rgba == Noise(4, 4).rgba);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"Screenshot.png"});
 }
 
 }  // namespace

@@ -84,11 +84,11 @@ TEST_F(DataDirectoryTest, AtomicWriteReplacesTheWholeFile) {
   fs::path file = dir.Path() / "x.json";
   ASSERT_TRUE(FileIo::WriteAtomic(file, "first, longer content"));
   ASSERT_TRUE(FileIo::WriteAtomic(file, "second"));
-  EXPECT_EQ(FileIo::ReadAll(file), "second");
+  EXPECT_EQ(FileIo::ReadAll(file, 64), "second");
   std::error_code error;
   EXPECT_FALSE(FileIo::WriteAtomic(dir.Path() / "missing" / "x.json", "x", &error));
   EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-  EXPECT_FALSE(FileIo::ReadAll(dir.Path() / "nothing", &error).has_value());
+  EXPECT_FALSE(FileIo::ReadAll(dir.Path() / "nothing", 64, &error).has_value());
   EXPECT_EQ(error, std::errc::no_such_file_or_directory);
   size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.Path())) ++entries;

@@ -145,6 +145,34 @@ TEST(JsonParseTest, RefusesDeepNesting) {
   EXPECT_FALSE(Json::Parse(nested(100000)).has_value());
 }
 
+// Beside a member nested far past the limit everything reads as written; the
+// member itself keeps its levels up to the limit, then reads as null. Brackets
+// in texts, escaped quotes and mended numbers change nothing of that.
+TEST(JsonParseTest, CuttingDeepCostsOnlyTheOverDeepMember) {
+  const std::string deep = std::string(100000, '[') + "\"]\\\"[\"" + std::string(100000, ']');
+  std::optional<JsonValue> value =
+      Json::ParseCuttingDeep("{\"a\":\"[[\",\"deep\":" + deep + ",\"b\":[1e400],\"c\":{}}");
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(Json::GetString(*value, "a"), "[[");
+  EXPECT_EQ(Json::GetArray(*value, "b")->at(0), std::numeric_limits<double>::max());
+  EXPECT_TRUE(Json::GetObject(*value, "c"));
+  const JsonValue* node = Json::Member(*value, "deep");
+  int levels = 0;
+  for (; node && node->is_array() && !node->empty(); node = &node->at(0)) ++levels;
+  EXPECT_EQ(levels, Json::kMaxDepth - 1);
+  EXPECT_TRUE(node && node->is_null());
+}
+
+TEST(JsonParseTest, CuttingDeepLeavesTextThatIsNoJsonRefused) {
+  const std::string open(100000, '[');
+  const std::string close(100000, ']');
+  for (const std::string& text : {"{\"a\":" + open + "}", "{\"a\":" + open + "1 2" + close + "}",
+                                  "{\"a\":" + open + std::string(100000, '}') + "}",
+                                  "{\"a\":" + open + "\"]" + close + "}", "{\"a\":" + open + close + "}x"}) {
+    EXPECT_FALSE(Json::ParseCuttingDeep(text).has_value()) << text.substr(text.size() - 20);
+  }
+}
+
 // Absent, null or wrong-typed members read as absent; numbers to int truncate and saturate.
 TEST(JsonReadTest, TypeTolerance) {
   JsonValue doc = *Json::Parse(

@@ -15,6 +15,7 @@
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace tuvari {
@@ -22,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) { return FileIo::ReadAll(path).value_or("<missing>"); }
+std::string ReadFile(const fs::path& path) {
+  return FileIo::ReadAll(path, PreferenceStore::kMaxFileBytes).value_or("<missing>");
+}
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -186,6 +189,104 @@ TEST_F(PreferenceStoreTest, SectionOfTheWrongKindIsSkippedAndTheOthersLoad) {
   EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
 }
 
+std::string Repeated(std::string_view piece, size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A member nested far deeper than the reader goes (100,000 levels) costs only
+// itself, as an unknown or wrong-typed one does; brackets in texts are no nesting.
+TEST_F(PreferenceStoreTest, OverDeepMemberCostsOnlyItself) {
+  const std::string deepArray = std::string(100000, '[') + "\"]}\\\"[{\"" + std::string(100000, ']');
+  const std::string deepObject = Repeated("{\"k\":", 100000) + "\"}\"" + std::string(100000, '}');
+  struct Case {
+    std::string text;
+    const char* warning;  // the skipped entry's warning, if it is one the store reads
+  };
+  const Case cases[] = {
+      {"{\"format\":1,\"ints\":{\"a\":5},\"unknown\":" + deepArray + ",\"strings\":{\"s\":\"]\"}}", nullptr},
+      {"{\"unknown\":" + deepObject + ",\"ints\":{\"a\":5},\"strings\":{\"s\":\"]\"}}", nullptr},
+      {"{\"ints\":{\"a\":5,\"deep\":" + deepObject + "},\"strings\":{\"s\":\"]\"}}", "\"deep\" under"},
+      {"{\"ints\":{\"a\":5},\"floats\":" + deepArray + ",\"strings\":{\"s\":\"]\"}}", "section \"floats\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    WriteFile(File(), c.text);
+    Log::ClearHistory();
+    auto store = PreferenceStore::OpenFile(File());
+    EXPECT_EQ(store->GetInt("a"), 5);
+    EXPECT_EQ(store->GetString("s"), "]");
+    EXPECT_EQ(Log::History().size(), c.warning ? 1u : 0u);
+    EXPECT_TRUE(!c.warning || LogMentions(c.warning));
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+    EXPECT_TRUE(ReadFile(File()) == c.text) << "the file stays where it is, as it was";
+  }
+}
+
+// Skipping a deep member must not let text that is no JSON through.
+TEST_F(PreferenceStoreTest, OverDeepTextThatIsNoJsonIsStillKeptAside) {
+  const std::string deep(100000, '[');
+  const std::string broken[] = {"{\"ints\":{\"a\":5},\"x\":" + deep + "}",
+                                "{\"ints\":{\"a\":5},\"x\":" + deep + "1 2" + std::string(100000, ']') + "}",
+                                "{\"ints\":{\"a\":5},\"x\":" + deep + std::string(100000, '}') + "}"};
+  for (const std::string& text : broken) {
+    WriteFile(File(), text);
+    auto store = PreferenceStore::OpenFile(File());
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(fs::exists(File()));
+    ASSERT_TRUE(fs::exists(File().string() + ".corrupt"));
+    fs::remove(File().string() + ".corrupt");
+  }
+}
+
+// A newer game's file would lose what only that game knows at the next save:
+// a copy is kept first, and said so once; this game reads what it knows.
+TEST_F(PreferenceStoreTest, NewerFormatIsCopiedAsideOnceAndReadAsFarAsKnown) {
+  const std::string newer = "{\"format\":2,\"ints\":{\"a\":5},\"doubles\":{\"d\":0.1}}";
+  WriteFile(File(), newer);
+  WriteFile(File().string() + ".format-2", "an earlier copy");
+  auto store = PreferenceStore::OpenFile(File());
+  EXPECT_EQ(store->GetInt("a"), 5);
+  const fs::path copy = File().string() + ".format-2.1";
+  EXPECT_EQ(ReadFile(copy), newer);
+  EXPECT_EQ(ReadFile(File().string() + ".format-2"), "an earlier copy");
+  ASSERT_EQ(Log::History().size(), 1u);
+  EXPECT_EQ(Log::History()[0].type, LogType::Warning);
+  EXPECT_TRUE(LogMentions("format 2"));
+  EXPECT_TRUE(LogMentions(copy.string()));
+  store->SetInt("a", 6);
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(ReadFile(File()).rfind("{\"format\":1,", 0), 0u);
+  EXPECT_EQ(ReadFile(copy), newer);
+
+  Log::ClearHistory();
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 6);
+  EXPECT_TRUE(Log::History().empty());
+  EXPECT_FALSE(fs::exists(File().string() + ".format-2.2")) << "this game's own file is not copied";
+}
+
+TEST_F(PreferenceStoreTest, NewerFormatThatCannotBeCopiedIsNotSavedOver) {
+  const std::string newer = "{\"format\":3,\"ints\":{\"a\":5}}";
+  WriteFile(File(), newer);
+  PreferenceFileOptions options;
+  options.write = [](const fs::path& path, std::string_view text, std::error_code* error) {
+    if (path.string().find(".format-") == std::string::npos) return FileIo::WriteAtomic(path, text, error);
+    *error = std::make_error_code(std::errc::no_space_on_device);
+    return false;
+  };
+  auto store = PreferenceStore::OpenFile(File(), options);
+  EXPECT_EQ(store->GetInt("a"), 5);
+  ASSERT_EQ(Log::History().size(), 1u);
+  EXPECT_TRUE(LogMentions("format 3"));
+  EXPECT_TRUE(LogMentions(std::make_error_code(std::errc::no_space_on_device).message()));
+  EXPECT_TRUE(LogMentions("nothing will be saved over it"));
+  store->SetInt("a", 6);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(ReadFile(File()), newer);
+}
+
 // The game's prefixed keys are named in warnings without their secret prefix.
 TEST_F(PreferenceStoreTest, SkippedKeyIsNamedWithoutItsSecretPrefix) {
   WriteFile(File(), "{\"ints\":{\"s3cr3tPrefix_BestPipeScoreOG\":\"80\",\"s3cr3tPrefixtotalDeaths\":7}}");
@@ -232,7 +333,7 @@ TEST_F(PreferenceStoreTest, FolderInPlaceOfTheFileIsLeftAndNotSavedOver) {
   fs::create_directory(File());
   WriteFile(File() / "inside", "x");
   auto store = PreferenceStore::OpenFile(File());
-  EXPECT_TRUE(LogMentions(std::make_error_code(std::errc::is_a_directory).message()));
+  EXPECT_TRUE(LogMentions("(not a regular file)"));
   store->SetInt("a", 1);
   EXPECT_FALSE(store->Save());
   EXPECT_EQ(Log::History().size(), 1u);
@@ -268,6 +369,51 @@ TEST_F(PreferenceStoreTest, DataFolderThatIsAFileIsNamedSo) {
     EXPECT_EQ(Log::History().size(), 1u);
     EXPECT_EQ(ReadFile(data), "a file, not a folder");
   }
+}
+
+// Whatever stands at prefs.json when it is no regular file (a FIFO hung the
+// start, /dev/zero never ended), or far larger than any save (200 MB once took
+// 1 GB of memory): one warning, an empty store, and no save replaces it.
+TEST_F(PreferenceStoreTest, FileThatIsRefusedIsLeftAndNotSavedOver) {
+  auto check = [&](const testing::RefusedFile& refused) {
+    const uintmax_t size = fs::is_regular_file(File()) ? fs::file_size(File()) : 0;
+    Log::ClearHistory();
+    auto store = PreferenceStore::OpenFile(File());
+    ASSERT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(Log::History()[0].type, LogType::Warning);
+    EXPECT_TRUE(LogMentions(File().string() + " could not be read (" + refused.reason + ")"));
+    EXPECT_TRUE(LogMentions("nothing will be saved over it"));
+    EXPECT_FALSE(store->HasKey("a"));
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(fs::symlink_status(File()).type(), refused.type) << "left as it was";
+    if (size) {
+      EXPECT_EQ(fs::file_size(File()), size);
+    }
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+  };
+  for (const testing::RefusedFile& refused : testing::RefusedFiles(64, "{\"ints\":{\"a\":5}}")) {
+    SCOPED_TRACE(refused.kind);
+    ASSERT_TRUE(refused.make(File()));
+    check(refused);
+    fs::remove_all(File());
+  }
+}
+
+TEST_F(PreferenceStoreTest, FileOfExactlyTheSizeCapLoads) {
+  const std::string document = "{\"ints\":{\"a\":5}}";
+  WriteFile(File(), document + std::string(64 * testing::kMiB - document.size(), ' '));
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 5);
+  EXPECT_TRUE(Log::History().empty());
+}
+
+TEST_F(PreferenceStoreTest, LinkToARegularFileLoads) {
+  const fs::path target = dir.Path() / "elsewhere.json";
+  WriteFile(target, "{\"ints\":{\"a\":5}}");
+  fs::create_symlink(target, File());
+  EXPECT_EQ(PreferenceStore::OpenFile(File())->GetInt("a"), 5);
+  EXPECT_TRUE(Log::History().empty());
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveKeepsValuesAndRetries) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/log.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace tuvari {
@@ -103,6 +105,33 @@ TEST_F(SettingsTest, MalformedFileGivesDefaultsWithAWarning) {
     ASSERT_EQ(Log::History().size(), 1u) << text;
     EXPECT_EQ(Log::History()[0].type, LogType::Warning);
   }
+}
+
+// settings.json goes through the same reader as prefs.json: what is no
+// regular file, or far larger than any settings, is refused with one warning.
+TEST_F(SettingsTest, FileThatIsRefusedGivesDefaultsWithAWarning) {
+  const std::filesystem::path file = dir.Path() / "settings.json";
+  auto check = [&](const testing::RefusedFile& refused) {
+    Log::ClearHistory();
+    Settings settings = Settings::LoadFile(file);
+    EXPECT_EQ(settings.hmacSecret, "");
+    ASSERT_EQ(Log::History().size(), 1u);
+    EXPECT_EQ(Log::History()[0].type, LogType::Warning);
+    EXPECT_FALSE(NeverLogged(file.string() + ": cannot be read (" + refused.reason + ")"));
+  };
+  for (const testing::RefusedFile& refused : testing::RefusedFiles(1, R"({"hmac_secret": "s3cr3t-value"})")) {
+    SCOPED_TRACE(refused.kind);
+    ASSERT_TRUE(refused.make(file));
+    check(refused);
+    std::filesystem::remove_all(file);
+  }
+}
+
+TEST_F(SettingsTest, LinkToARegularFileIsRead) {
+  std::ofstream(dir.Path() / "deployed.json") << R"({"hmac_secret": "s3cr3t-value"})";
+  std::filesystem::create_symlink(dir.Path() / "deployed.json", dir.Path() / "settings.json");
+  EXPECT_EQ(Settings::LoadFile(dir.Path() / "settings.json").hmacSecret, "s3cr3t-value");
+  EXPECT_TRUE(Log::History().empty());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(SystemBrowserTest, LaunchPassesTheLinkAsOneArgument) {
   std::string link = "https://x.example/$(touch${IFS}pwned);echo`id`&a=1";
   EXPECT_TRUE(SystemBrowser::OpenUrl(link));
   for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(FileIo::ReadAll(out), "1|" + link);
+  EXPECT_EQ(FileIo::ReadAll(out, 4096), "1|" + link);
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir.Path() / "pwned"));
   EXPECT_TRUE(SystemBrowser::Recorded().empty());
