@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,7 @@ struct SeamLanding {
   float firstTileX;  // centre of the leftmost tile; the bird lands on the seam at x 0
   float dropHeight;
   int flappersAbove;
+  friend void PrintTo(const SeamLanding& landing, std::ostream* out) { *out << landing.name; }
 };
 
 const SeamLanding kSeamLandings[] = {
