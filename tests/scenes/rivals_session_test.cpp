@@ -398,45 +398,77 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
   EXPECT_EQ(GameConstants::adsDeathCounter, GetParam() == RaceEnd::HomeButton ? 0 : 1);
 }
 
-// One race from launch to the finish line, the physics' turns deferred or not.
+// One race from launch to its end, the physics skipping idle turn searches or not.
 class RivalsRaceRun : public RivalsSessionTest {
  public:
-  explicit RivalsRaceRun(bool deferredTurns) { PhysicsSystem::Of(engine).SetDeferredTurns(deferredTurns); }
+  RivalsRaceRun(bool skipping, uint32_t seed = kSeed) : seed_(seed) {
+    PhysicsSystem::Of(engine).SetTurnSearchSkipping(skipping);
+  }
   void TestBody() override {}
-  // The state of every body and collider after each frame of the race.
-  std::vector<uint64_t> Trace() {
-    SetUp();
+  // The state of every body and collider after each frame of the race. With
+  // knockOuts every computer bird is left, from its release on, as a knock-out
+  // leaves it: it never flaps and falls to the ground.
+  std::vector<uint64_t> Trace(bool knockOuts = false) {
     std::vector<uint64_t> trace;
+    Random::InitState(seed_);
+    if (!LaunchHome() || !EnterRace() || !FillLobby() || !Click("StartButton")) {
+      ADD_FAILURE() << "the race did not start";
+      return trace;
+    }
+    if (knockOuts)
+      for (const Handle<AI>& bird : Race().allAI) bird->noMoreJumping = true;
+    LeaveTheBus();
     if (HasFatalFailure()) return trace;
-    StartAndLeaveTheBus();
     Fly(
         [&] {
           trace.push_back(testing::BodyChecksum::Of(engine));
-          waited = std::max(waited, PhysicsSystem::Of(engine).WaitingTurns());
+          skipped = std::max(skipped, PhysicsSystem::Of(engine).SkippedTurnSearches());
           return Bird().finished || Bird().IsDead();
         },
         30);
     finished = Bird().finished;
     return trace;
   }
-  int waited = 0;
+  static constexpr uint32_t kSeed = 20240611;
+  int skipped = 0;  // the most turn searches skipped in one step
   bool finished = false;
+
+ private:
+  uint32_t seed_;
 };
 
-TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnsDeferred) {
-  std::vector<uint64_t> pushed, deferred;
+TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnSearchesSkipped) {
+  std::vector<uint64_t> searched, skipping;
   {
     RivalsRaceRun run(false);
-    pushed = run.Trace();
+    searched = run.Trace();
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.waited, 0);
+    EXPECT_EQ(run.skipped, 0);
   }
   RivalsRaceRun run(true);
-  deferred = run.Trace();
+  skipping = run.Trace();
   EXPECT_TRUE(run.finished);
-  EXPECT_GT(run.waited, 40) << "the field's turns wait while it is clear of the pipes";
-  ASSERT_EQ(deferred.size(), pushed.size());
-  for (size_t frame = 0; frame < pushed.size(); ++frame) ASSERT_EQ(deferred[frame], pushed[frame]) << frame;
+  EXPECT_GT(run.skipped, 40) << "the field's turn searches are skipped while it is clear of the pipes";
+  ASSERT_EQ(skipping.size(), searched.size());
+  for (size_t frame = 0; frame < searched.size(); ++frame) ASSERT_EQ(skipping[frame], searched[frame]) << frame;
+}
+
+// The field knocked out as it leaves the bus falls onto the scrolling ground
+// and lies on it, across two tiles where a bird lands on a seam.
+TEST(RivalsRace, AFieldKnockedOutOnReleaseRunsToTheBitTheSameWithTheTurnSearchesSkipped) {
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    std::vector<uint64_t> searched;
+    {
+      RivalsRaceRun run(false, seed);
+      searched = run.Trace(true);
+    }
+    RivalsRaceRun run(true, seed);
+    const std::vector<uint64_t> skipping = run.Trace(true);
+    EXPECT_GT(run.skipped, 40) << "the falling field's turn searches are skipped while it is clear of everything";
+    ASSERT_EQ(skipping.size(), searched.size());
+    for (size_t frame = 0; frame < searched.size(); ++frame) ASSERT_EQ(skipping[frame], searched[frame]) << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest,
