@@ -25,6 +25,7 @@
 #include "gameplay/score_controller1.h"
 #include "meta/panel.h"
 #include "meta/quest_world_ui.h"
+#include "meta/ui_gameover.h"
 #include "meta/uni_navigation.h"
 #include "tests/scenes/scripted_flight.h"
 #include "tests/scenes/session_fixture.h"
@@ -80,6 +81,19 @@ class RivalsSessionTest : public SessionTest {
     ASSERT_TRUE(FillLobby());
     ASSERT_TRUE(Click("StartButton"));
     LeaveTheBus();
+  }
+  bool HintShown() {
+    Transform* hint = Ui()._GameplayUI ? Ui()._GameplayUI->GetTransform().Find("Hint") : nullptr;
+    return hint && hint->GetGameObject().ActiveInHierarchy();
+  }
+  // From the home screen to the bird seated on the bus, "TAP TO FLAP" up.
+  void StartRace() {
+    ASSERT_TRUE(EnterRace());
+    ASSERT_TRUE(FillLobby());
+    ASSERT_TRUE(Click("StartButton"));
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(Bird().firstTap);
+    EXPECT_TRUE(HintShown()) << "seated";
   }
   void ExpectHomeInterfaceGone() {
     EXPECT_FALSE(Shown(Ui()._Home));
@@ -167,21 +181,7 @@ TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldA
 // The race shows "TAP TO FLAP" while the bird waits on the bus for its first
 // tap, and takes it away once the bird is off, by a tap or thrown off by the
 // bus's crash; the next race shows it again.
-class RivalsFlapHintTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {
- protected:
-  bool HintShown() {
-    Transform* hint = Ui()._GameplayUI ? Ui()._GameplayUI->GetTransform().Find("Hint") : nullptr;
-    return hint && hint->GetGameObject().ActiveInHierarchy();
-  }
-  void StartRace() {
-    ASSERT_TRUE(EnterRace());
-    ASSERT_TRUE(FillLobby());
-    ASSERT_TRUE(Click("StartButton"));
-    engine.StepSeconds(0.5);
-    EXPECT_TRUE(Bird().firstTap);
-    EXPECT_TRUE(HintShown()) << "seated";
-  }
-};
+class RivalsFlapHintTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RivalsFlapHintTest, TheFlapHintShowsOnlyWhileTheBirdSitsOnTheBus) {
   const bool tapped = GetParam();
@@ -202,6 +202,53 @@ TEST_P(RivalsFlapHintTest, TheFlapHintShowsOnlyWhileTheBirdSitsOnTheBus) {
 INSTANTIATE_TEST_SUITE_P(Leaving, RivalsFlapHintTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "ByATap" : "ByTheCrash");
+                         });
+
+// The game-over panel and the egg screen hide the in-game controls that
+// "TAP TO FLAP" stands on; a race after either still shows it while the bird
+// is seated. The streak egg is claimed from the earn page; nothing in the game
+// opens the game-over panel, so the round opens it and the player retries.
+enum class HiddenBy { StreakEgg, GameOverPanel };
+
+class RivalsHintAfterPanelTest : public RivalsSessionTest, public ::testing::WithParamInterface<HiddenBy> {
+ protected:
+  void ClaimStreakEgg() {
+    ASSERT_TRUE(LoginStreakOf(3));
+    UnlockEarnTab();
+    ASSERT_TRUE(Click("EarnTab") && Click("EarnTutorialDoneButton") && Click("LoginStreakButton"));
+    ASSERT_TRUE(Click("StreakClaimButton"));
+    ASSERT_TRUE(Shown(Ui()._StreakEarning));
+    EXPECT_FALSE(Ui()._GameplayUI->ActiveSelf());
+    ASSERT_TRUE(Click("StreakEggButton") && Click("StreakEggButton"));
+    ASSERT_TRUE(StepUntil([this] { return ObjectShown("StreakContinueButton"); }, 3));
+    ASSERT_TRUE(Click("StreakContinueButton") && Click("LoginStreakCloseButton") && Click("HomeTab"));
+    engine.StepSeconds(0.5);
+  }
+  void OpenGameOverAndRetry() {
+    ASSERT_TRUE(PlayClassic());
+    engine.FindIncludingInactive("GameOver")->GetComponent<UIGameover>()->Open();
+    EXPECT_FALSE(Ui()._GameplayUI->ActiveSelf());
+    ASSERT_TRUE(Click("PlayAgainButton"));
+    ASSERT_TRUE(StepUntil([this] { return Loaded("Trophy") == 2; }) && Settle());
+    ASSERT_TRUE(Click("HomeButton") && ReachScene("Home") && ReachHome());
+  }
+};
+
+TEST_P(RivalsHintAfterPanelTest, TheNextRaceShowsTheFlapHintWhileTheBirdIsSeated) {
+  if (GetParam() == HiddenBy::StreakEgg)
+    ClaimStreakEgg();
+  else
+    OpenGameOverAndRetry();
+  if (HasFatalFailure()) return;
+  StartRace();
+  LeaveTheBus();
+  EXPECT_FALSE(HintShown()) << "off the bus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, RivalsHintAfterPanelTest,
+                         ::testing::Values(HiddenBy::StreakEgg, HiddenBy::GameOverPanel),
+                         [](const ::testing::TestParamInfo<HiddenBy>& info) {
+                           return std::string(info.param == HiddenBy::StreakEgg ? "StreakEgg" : "GameOverPanel");
                          });
 
 // The bus's door and crash frames are pictures of the bus, with no frame
