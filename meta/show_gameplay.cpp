@@ -10,6 +10,9 @@ namespace tuvari {
 void ShowGameplay::OnEnable() {
   UIController* ui = UIController::inst.Get();
   if (!ui) return;
+  // The game-over panel and the egg screen hide the in-game controls and
+  // nothing else brings them back: each game scene's interface does.
+  SetPanel(ui->_GameplayUI, true);
   SetPanel(ui->HomeButton, true);
   SetPanel(ui->helmetButton, withHelmet);
   if (!withHelmet) return;

@@ -4,7 +4,8 @@
 namespace tuvari {
 
 // On a game scene's in-game interface: each time it is enabled it shows the
-// switchboard's home and helmet buttons and the helmet count, and puts a
+// switchboard's in-game controls (`_GameplayUI`, under the overlay that the
+// race opens), the home and helmet buttons and the helmet count, and puts a
 // helmet still worn from an earlier round back on. That helmet is raised at
 // the next routines stage, so the scene's helmet hook has subscribed by then
 // whatever order the scene's objects were enabled in.

@@ -57,7 +57,9 @@ void GameOverPanel(Engine& engine, GameObject& uiParent) {
 
 void BuildInGame(Engine& engine, GameObject& uiParent, UIController& ui) {
   GameObject& overlay = Hidden(Fill(engine, "Gameplay", &uiParent));
-  GameObject& controls = Node(engine, "GameplayUI", &overlay, {0.5f, 0}, {0, 360}, {900, 100});
+  // At a share of the height, not a distance from the bottom: taller screens
+  // see the ground higher up. Below the bus's way in, above the first pipes.
+  GameObject& controls = Node(engine, "GameplayUI", &overlay, {0.5f, 0.35f}, {0, 0}, {900, 100});
   ui._flapHint = &AddLabel(engine, "Hint", &controls, "TAP TO FLAP", 48, {0.5f, 0.5f}, {0, 0}, {900, 100}).GetGameObject();
   ui._Gameplay = &overlay;
   ui._GameplayUI = &controls;

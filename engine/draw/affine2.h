@@ -16,9 +16,12 @@ struct Affine2 {
   static Affine2 FromPoints(Vector2 atOrigin, Vector2 atUnitX, Vector2 atUnitY) {
     return {atOrigin, atUnitX - atOrigin, atUnitY - atOrigin};
   }
-  // First this map, then `after`.
+  // First this map, then `after`. The axes are composed as directions, not
+  // as differences of mapped points: subtracting two far-off points loses
+  // the low bits, and a full-screen rectangle's far edge then falls short of
+  // the last pixel, which SDL's software renderer drops.
   Affine2 Then(const Affine2& after) const {
-    return FromPoints(after.Apply(Apply({0, 0})), after.Apply(Apply({1, 0})), after.Apply(Apply({0, 1})));
+    return {after.Apply(origin), after.ex * ex.x + after.ey * ex.y, after.ex * ey.x + after.ey * ey.y};
   }
   // Output length of one local unit (the larger axis scale).
   float Scale() const {

@@ -73,7 +73,7 @@ class Collider2D : public Component {
   friend class ContactTracker;
   friend class LayerFilter;
   friend class Rigidbody2D;
-  friend class TurnClearance;
+  friend class NewPairCheck;
 
   bool WantsWorld() const;
   // GetAttachedRigidbody, looked up again only once the hierarchy has changed.

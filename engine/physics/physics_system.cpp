@@ -6,13 +6,14 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/broad_phase_access.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_recorder.h"
 #include "engine/physics/contact_scan.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layer_filter.h"
+#include "engine/physics/new_pair_check.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/physics/turn_clearance.h"
 
 namespace tuvari {
 namespace {
@@ -27,6 +28,12 @@ template <class T>
 std::vector<T*> Snapshot(const std::vector<T*>& list) {
   return list;
 }
+
+template <class Fn>
+void ForEachProxyOf(const b2Body& body, Fn&& fn) {
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int32 i = 0; i < BroadPhaseAccess::ProxyCount(*f); ++i) fn(BroadPhaseAccess::Proxy(*f, i).proxyId);
+}
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
@@ -34,7 +41,7 @@ PhysicsSystem::PhysicsSystem()
       contacts_(std::make_unique<ContactTracker>()),
       recorder_(std::make_unique<ContactRecorder>()),
       filter_(std::make_unique<LayerFilter>(*this)),
-      clearance_(std::make_unique<TurnClearance>(*this)) {
+      pairCheck_(std::make_unique<NewPairCheck>(*this)) {
   masks_.fill(0xFFFFFFFFu);
   world_->SetAllowSleeping(false);
   world_->SetContactListener(recorder_.get());
@@ -124,7 +131,7 @@ void PhysicsSystem::EndContactsOf(const Rigidbody2D& body) {
 
 void PhysicsSystem::OnFixedStep(float seconds) {
   if (seconds <= 0) return;
-  SyncBeforeStep(seconds);
+  SyncBeforeStep();
   recorder_->Clear();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   PullPoses();
@@ -132,33 +139,42 @@ void PhysicsSystem::OnFixedStep(float seconds) {
   recorder_->Clear();
 }
 
-void PhysicsSystem::SyncBeforeStep(float seconds) {
+void PhysicsSystem::SyncBeforeStep() {
   // Bodies first, so that colliders attach to bodies that are in place.
   for (Rigidbody2D* b : Snapshot(bodies_)) {
     if (b->system_ != this) continue;
     b->RefreshInWorld();
-    if (b->IsInWorld()) b->PushPose(deferredTurns_);
+    if (b->IsInWorld()) b->PushPose();
   }
   for (Collider2D* c : Snapshot(colliders_))
     if (c->system_ == this) c->SyncShape();
-  SettleTurnsInReach(seconds);
+  SkipIdleTurnSearches();
 }
 
-void PhysicsSystem::SettleTurnsInReach(float seconds) {
-  // Every shape is in place now; game code no longer runs before the step. The
-  // shapes are gathered once, before the first turn is taken.
-  waitingCount_ = 0;
+bool PhysicsSystem::AwaitsPairSearch(const b2Body& body) const {
+  bool awaits = false;
+  ForEachProxyOf(body, [&](int32 id) { awaits = awaits || BroadPhaseAccess::AwaitsPairSearch(*world_, id); });
+  return awaits;
+}
+
+void PhysicsSystem::SkipIdleTurnSearches() {
+  // Every shape is filed now and no game code runs before the step. A push
+  // tells the world to search for pairs as the step begins, so the boxes and
+  // contacts checked here are the ones that search reads, and a search dropped
+  // here would have started nothing. The boxes are gathered once, before the
+  // first search is dropped (dropping one changes no box and no contact).
+  skippedCount_ = 0;
+  if (!turnSearchSkipping_) return;
   bool gathered = false;
   for (Rigidbody2D* b : bodies_) {
-    if (!b->turnWaits_ || !b->IsInWorld()) continue;
+    if (!b->onlyTurned_ || !b->IsInWorld() || !AwaitsPairSearch(*b->body_)) continue;
     if (!gathered) {
-      clearance_->Gather(*world_, seconds);
+      pairCheck_->Gather(*world_);
       gathered = true;
     }
-    if (clearance_->IsClear(*b))
-      ++waitingCount_;
-    else
-      b->SettleTurn();
+    if (pairCheck_->CanFindNewPair(*b->body_)) continue;
+    ForEachProxyOf(*b->body_, [this](int32 id) { BroadPhaseAccess::DropPairSearch(*world_, id); });
+    ++skippedCount_;
   }
 }
 

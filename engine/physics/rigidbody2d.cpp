@@ -1,7 +1,5 @@
 #include "engine/physics/rigidbody2d.h"
 
-#include <cstring>
-
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
@@ -24,8 +22,6 @@ b2BodyType BodyTypeOf(RigidbodyType2D type) {
 
 // Inertia of a unit square of the given mass, for a body without solid shapes.
 constexpr float kShapelessInertiaPerMass = 1.0f / 6.0f;
-
-bool SameBits(b2Vec2 a, b2Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -87,7 +83,6 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
-  turnWaits_ = false;
   system_->RemoveCollidersOf(*this);
   if (!body_) return;  // a handler of the exits destroyed it already
   velocity_ = FromB2(body_->GetLinearVelocity());
@@ -101,7 +96,7 @@ bool Rigidbody2D::WantsWorld() const { return simulated_ && IsActiveAndEnabled()
 void Rigidbody2D::RefreshInWorld() {
   if (!body_ || body_->IsEnabled() == WantsWorld()) return;
   if (WantsWorld()) {
-    PushPose(false);
+    PushPose();
     body_->SetEnabled(true);
     return;
   }
@@ -112,7 +107,6 @@ void Rigidbody2D::RefreshInWorld() {
 
 void Rigidbody2D::ApplyMass() {
   if (!body_ || body_->GetType() != b2_dynamicBody) return;
-  SettleTurn();  // the centre of mass may leave the origin
   // Shapes give the centre and the spread of the mass; the mass itself is the set one.
   float area = 0, inertia = 0;
   b2Vec2 centre(0, 0);
@@ -138,42 +132,19 @@ void Rigidbody2D::ApplyMass() {
   body_->SetMassData(&data);
 }
 
-void Rigidbody2D::PushPose(bool mayWait) {
+void Rigidbody2D::PushPose() {
   const Pose2D now = ReadPose(GetTransform());
+  onlyTurned_ = false;
   if (!hasSyncedPose_ || now.position != syncedPosition_ || now.angle != syncedAngle_) {
-    const b2Vec2 position = ToB2(now.position);
-    const float angle = now.angle * Mathf::Deg2Rad;
-    if (mayWait && hasSyncedPose_ && SameBits(position, body_->GetPosition()) && TurnCanWait()) {
-      waitingAngle_ = angle;
-      turnWaits_ = true;
-    } else {
-      body_->SetTransform(position, angle);
-      turnWaits_ = false;
-    }
+    onlyTurned_ = hasSyncedPose_ && now.position == syncedPosition_;
+    body_->SetTransform(ToB2(now.position), now.angle * Mathf::Deg2Rad);
     syncedPosition_ = now.position;
     syncedAngle_ = now.angle;
     hasSyncedPose_ = true;
-  } else if (turnWaits_ && !(mayWait && TurnCanWait())) {
-    SettleTurn();
   }
   stepStartPosition_ = FromB2(body_->GetPosition());
   stepStartAngle_ = body_->GetAngle();
   pushed_ = true;
-}
-
-bool Rigidbody2D::TurnCanWait() const {
-  const b2Vec2 centre = body_->GetLocalCenter();
-  return body_->GetType() == b2_dynamicBody && body_->IsFixedRotation() && body_->GetAngularVelocity() == 0 &&
-         centre.x == 0 && centre.y == 0;
-}
-
-void Rigidbody2D::SettleTurn() {
-  if (!turnWaits_) return;
-  turnWaits_ = false;
-  if (!body_) return;
-  const b2Vec2 position = body_->GetPosition();
-  body_->SetTransform(position, waitingAngle_);
-  stepStartAngle_ = body_->GetAngle();
 }
 
 void Rigidbody2D::PullPose() {
@@ -196,7 +167,6 @@ void Rigidbody2D::PullPose() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   type_ = type;
   if (!body_) return;
-  SettleTurn();
   body_->SetType(BodyTypeOf(type));
   ApplyMass();
 }
@@ -242,7 +212,6 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (type_ == RigidbodyType2D::Static) return;
   angularVelocity_ = degreesPerSecond;
   if (!body_) return;
-  SettleTurn();
   body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
@@ -268,7 +237,6 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     pendingTorque_ += mode == ForceMode2D::Force ? torque : torque / Time::FixedDeltaTime();
     return;
   }
-  SettleTurn();
   if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
   else body_->ApplyAngularImpulse(torque, true);
 }
@@ -281,7 +249,6 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 void Rigidbody2D::SetFixedRotation(bool fixed) {
   fixedRotation_ = fixed;
   if (!body_) return;
-  SettleTurn();
   body_->SetFixedRotation(fixed);
   ApplyMass();
 }
@@ -291,8 +258,7 @@ Vector2 Rigidbody2D::GetPosition() const {
 }
 
 float Rigidbody2D::GetRotation() const {
-  if (!body_) return ReadPose(GetTransform()).angle;
-  return (turnWaits_ ? waitingAngle_ : body_->GetAngle()) * Mathf::Rad2Deg;
+  return body_ ? body_->GetAngle() * Mathf::Rad2Deg : ReadPose(GetTransform()).angle;
 }
 
 bool Rigidbody2D::IsAwake() const { return IsInWorld() && body_->IsAwake(); }

@@ -21,12 +21,6 @@ enum class ForceMode2D { Force, Impulse };
 // physics step, and a moving body writes its world position (x, y; z is kept)
 // and z rotation back after the step. Bodies never fall asleep.
 //
-// A turn alone may wait (PhysicsSystem::SetDeferredTurns): a dynamic body with
-// fixed rotation and its centre of mass at its origin then keeps its old angle
-// in the world while its shapes are clear of everything they could meet, and
-// takes the new one as soon as they come near. Its motion, contacts and
-// readings are the same either way.
-//
 // The body takes part in the world while its object is active, the component
 // enabled and `simulated` set; leaving it ends its contacts (trigger exits are
 // sent at once). Settings made before the component wakes are applied when it does.
@@ -82,7 +76,7 @@ class Rigidbody2D : public Component {
 
   // The body's world pose as of the last physics step or push (the transform before it wakes).
   Vector2 GetPosition() const;
-  // Degrees about z (the angle a waiting turn goes to).
+  // Degrees about z.
   float GetRotation() const;
   // Always true for a body in the world: sleeping is switched off.
   bool IsAwake() const;
@@ -98,7 +92,6 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsSystem;
   friend class Collider2D;
-  friend class TurnClearance;
 
   void CreateBody();
   void DestroyBody();
@@ -107,15 +100,9 @@ class Rigidbody2D : public Component {
   void RefreshInWorld();
   // Mass and inertia from the colliders' shapes, scaled to the set mass.
   void ApplyMass();
-  // Brings the body to its transform's pose; with mayWait a turn alone may be
-  // left waiting (TurnCanWait).
-  void PushPose(bool mayWait);
+  // Brings the body to its transform's pose.
+  void PushPose();
   void PullPose();
-  // Whether the step moves the body the same whatever its angle: dynamic, not
-  // turning by itself, its centre of mass on its origin.
-  bool TurnCanWait() const;
-  // Gives the body the angle its turn waits for.
-  void SettleTurn();
 
   PhysicsSystem* system_ = nullptr;
   b2Body* body_ = nullptr;
@@ -140,8 +127,8 @@ class Rigidbody2D : public Component {
   Vector2 stepStartPosition_;
   float stepStartAngle_ = 0;  // radians
   bool pushed_ = false;
-  bool turnWaits_ = false;
-  float waitingAngle_ = 0;  // radians
+  // The last push changed the angle and nothing else (PhysicsSystem::SetTurnSearchSkipping).
+  bool onlyTurned_ = false;
   // Newtons applied since the last step (magnitudes added up).
   float stepForce_ = 0;
 };

@@ -73,14 +73,7 @@ TEST_F(EggSessionTest, TheDeveloperWinShowsTheTrophyEggAndContinueStartsTheNextR
 }
 
 TEST_F(EggSessionTest, AfterARoundTheStreakClaimPaysTheEggByTheDaysAndReadiesTheNext) {
-  // Nine days in a row up to yesterday; today's login makes ten.
-  ServerClock::server_time_utc = DateTime::Of(2024, 5, 10, 9);
-  auto stat = std::make_shared<LoginStreakStat>();
-  stat->Value = 9;
-  stat->LastPlayed = DateTime::Of(2024, 5, 9);
-  Profile()._GameTracker->Stats[StatType::LoginStreak] = stat;
-  Profile()._GameTracker->IncrementStat(StatType::LoginStreak);
-  ASSERT_TRUE(StepUntil([] { return LoginStreak::Days() == 10; }, 1));
+  ASSERT_TRUE(LoginStreakOf(10));
 
   ASSERT_TRUE(PlayClassic());
   Die(3);

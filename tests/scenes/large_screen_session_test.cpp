@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/offscreen_capture.h"
+#include "engine/ui/image.h"
 #include "tests/scenes/layout_screens.h"
 
 namespace tuvari::test {
@@ -83,6 +87,58 @@ TEST(LargeScreenSessionTest, ALargeScreenDrawnOffScreenLooksLikeTheSameScreenDra
     ASSERT_GT(large.width, 0) << "reached and drawn";
     ASSERT_GT(small.width, 0) << "reached and drawn at half the size";
     EXPECT_EQ(FirstDifferentArea(large, small), "");
+  }
+}
+
+// The pixels along the four edges of the screen, each as x, y.
+std::vector<std::pair<int, int>> EdgePixels(const PixelImage& picture) {
+  std::vector<std::pair<int, int>> edges;
+  for (int x = 0; x < picture.width; ++x) edges.insert(edges.end(), {{x, 0}, {x, picture.height - 1}});
+  for (int y = 0; y < picture.height; ++y) edges.insert(edges.end(), {{0, y}, {picture.width - 1, y}});
+  return edges;
+}
+
+const std::uint8_t* PixelAt(const PixelImage& picture, int x, int y) {
+  return &picture.rgba[static_cast<size_t>((y * picture.width + x) * 4)];
+}
+
+std::string PixelText(const PixelImage& picture, int x, int y) {
+  const std::uint8_t* p = PixelAt(picture, x, y);
+  return std::to_string(x) + "," + std::to_string(y) + " (" + std::to_string(p[0]) + "," + std::to_string(p[1]) + "," +
+         std::to_string(p[2]) + ")";
+}
+
+// A full-screen panel reaches every edge pixel at every shape: the race's
+// opaque lobby shows its own colour there, and a dialog's translucent backdrop
+// darkens the screen there. At 720 wide the last column once showed the sky.
+TEST(LargeScreenSessionTest, FullScreenPanelsCoverEveryPixelOfTheScreensEdges) {
+  for (const ScreenSize& size : LayoutSizes()) {
+    SCOPED_TRACE(size.Name());
+    LayoutSession s(size, TextFill::Typical);
+    ASSERT_TRUE(s.Start());
+
+    s.Ui()._GenericPopup->SetActive(false);
+    const PixelImage open = RenderOffscreen(s.engine);
+    s.Ui().GenericPopup("TITLE", "TEXT");
+    const PixelImage dimmed = RenderOffscreen(s.engine);
+    ASSERT_EQ(dimmed.rgba.size(), open.rgba.size());
+    std::string lit;
+    for (auto [x, y] : EdgePixels(dimmed))
+      if (lit.empty() && std::equal(PixelAt(dimmed, x, y), PixelAt(dimmed, x, y) + 3, PixelAt(open, x, y)))
+        lit = PixelText(dimmed, x, y);
+    EXPECT_EQ(lit, "") << "not under the popup's backdrop";
+    s.Ui()._GenericPopup->SetActive(false);
+
+    ASSERT_TRUE(s.Click("RivalsButton") && s.ReachScene("Rivals"));
+    const Color cover = s.engine.Find("Lobby")->GetComponent<Image>()->GetColor();
+    const std::uint8_t want[3] = {static_cast<std::uint8_t>(std::lround(cover.r * 255)),
+                                  static_cast<std::uint8_t>(std::lround(cover.g * 255)),
+                                  static_cast<std::uint8_t>(std::lround(cover.b * 255))};
+    const PixelImage lobby = RenderOffscreen(s.engine);
+    std::string other;
+    for (auto [x, y] : EdgePixels(lobby))
+      if (other.empty() && !std::equal(want, want + 3, PixelAt(lobby, x, y))) other = PixelText(lobby, x, y);
+    EXPECT_EQ(other, "") << "not the lobby's colour";
   }
 }
 

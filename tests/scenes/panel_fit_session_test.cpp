@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/ai.h"
+#include "gameplay/ai_setup.h"
+#include "gameplay/bus_movement.h"
 #include "gameplay/ground_tile.h"
+#include "gameplay/rivals_player.h"
 #include "meta/login_streak.h"
 #include "meta/spin_wheel_window.h"
 #include "player/app.h"
@@ -125,6 +130,24 @@ TEST(PanelFitSessionTest, TheRankUpStripShowsWholeBadgesInsideItsFrame) {
   }
 }
 
+// Screen pixels of the highest ground tile's top; 0 when no tile is out.
+float GroundTop(LayoutSession& s) {
+  float top = 0;
+  for (GroundTile* tile : s.engine.FindObjectsOfType<GroundTile>()) {
+    const Bounds ground = tile->GetGameObject().GetComponent<SpriteRenderer>()->GetBounds();
+    top = std::max(top, Camera::Main()->WorldToScreenPoint(ground.Max()).y);
+  }
+  return top;
+}
+
+// Where a world sprite is drawn on the screen.
+Rect DrawnRectOf(const SpriteRenderer& sprite) {
+  const Bounds bounds = sprite.GetBounds();
+  const Vector3 low = Camera::Main()->WorldToScreenPoint(bounds.Min());
+  const Vector3 high = Camera::Main()->WorldToScreenPoint(bounds.Max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 // The home screen's share hint, at every phone shape: above the grass of the
 // ground the home demo flies over, and below the play panel.
 TEST(PanelFitSessionTest, TheShareHintStaysClearOfTheGroundAtEveryShape) {
@@ -133,17 +156,53 @@ TEST(PanelFitSessionTest, TheShareHintStaysClearOfTheGroundAtEveryShape) {
     LayoutSession s(size, TextFill::Typical);
     ASSERT_TRUE(s.Start());
     const Rect hint = LayOut(Named(s, "ShareHintFirst")).ink;
-    float groundTop = 0;
-    int tiles = 0;
-    for (GroundTile* tile : s.engine.FindObjectsOfType<GroundTile>()) {
-      const Bounds ground = tile->GetGameObject().GetComponent<SpriteRenderer>()->GetBounds();
-      groundTop = std::max(groundTop, Camera::Main()->WorldToScreenPoint(ground.Max()).y);
-      ++tiles;
-    }
-    ASSERT_GT(tiles, 0);
+    const float groundTop = GroundTop(s);
+    ASSERT_GT(groundTop, 0);
     EXPECT_GT(hint.yMin(), groundTop) << Describe(hint) << " over the ground whose top is at y " << groundTop;
     EXPECT_LT(hint.yMax(), ScreenRectOf(Named(s, "PlayButton")).yMin());
     EXPECT_EQ(Listed(LayoutFaults(Named(s, "HomeMain"))), "");
+  }
+}
+
+// The race's "TAP TO FLAP" at every phone shape, from the start until the bus
+// has brought the bird in far enough to leave: over the sky, above the
+// ground, below the score and the home button, and clear of the bus and of
+// every bird, seated or released.
+TEST(PanelFitSessionTest, TheRacesFlapHintReadsOverTheSkyWhileTheBirdIsSeated) {
+  for (const ScreenSize& size : LayoutSizes()) {
+    SCOPED_TRACE(size.Name());
+    LayoutSession s(size, TextFill::Typical);
+    ASSERT_TRUE(s.Start());
+    ASSERT_TRUE(s.Click("RivalsButton") && s.ReachScene("Rivals"));
+    ASSERT_TRUE(s.StepUntil([&s] {
+      const AISetup* lobby = s.engine.FindObjectOfType<AISetup>();
+      return lobby && lobby->Button && lobby->Button->interactable;
+    }));
+    ASSERT_TRUE(s.Click("StartButton"));
+    s.engine.Step();
+    auto* bird = s.engine.FindObjectOfType<Rivals::Player>();
+    ASSERT_TRUE(bird && bird->firstTap);
+    GameObject& hintObject = *s.Ui()._flapHint;
+    ASSERT_TRUE(hintObject.ActiveInHierarchy());
+    const Rect hint = LayOut(hintObject).ink;
+    const float groundTop = GroundTop(s);
+    ASSERT_GT(groundTop, 0);
+    EXPECT_GT(hint.yMin(), groundTop) << Describe(hint) << " over the ground whose top is at y " << groundTop;
+    EXPECT_LT(hint.yMax(), ScreenRectOf(Named(s, "Score")).yMin());
+    EXPECT_LT(hint.yMax(), ScreenRectOf(*s.Ui().HomeButton).yMin());
+    int frames = 0;
+    while (bird->GetTransform().GetPosition().x <= Rivals::Player::kLeaveXWhale && frames++ < 240) {
+      std::vector<SpriteRenderer*> field =
+          s.engine.FindObjectOfType<BusMovement>()->GetGameObject().GetComponentsInChildren<SpriteRenderer>();
+      for (SpriteRenderer* released : s.engine.FindObjectsOfType<SpriteRenderer>())
+        if (released->GetGameObject().GetComponentInParent<AI>()) field.push_back(released);
+      for (const SpriteRenderer* sprite : field)
+        ASSERT_EQ(SharedArea(hint, DrawnRectOf(*sprite)), 0)
+            << sprite->GetGameObject().GetName() << " at " << Describe(DrawnRectOf(*sprite)) << " under the hint "
+            << Describe(hint) << " in frame " << frames;
+      s.engine.Step();
+    }
+    EXPECT_GT(frames, 30) << "the bus brings the bird in over a while";
   }
 }
 

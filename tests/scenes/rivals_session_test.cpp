@@ -25,6 +25,7 @@
 #include "gameplay/score_controller1.h"
 #include "meta/panel.h"
 #include "meta/quest_world_ui.h"
+#include "meta/ui_gameover.h"
 #include "meta/uni_navigation.h"
 #include "tests/scenes/scripted_flight.h"
 #include "tests/scenes/session_fixture.h"
@@ -80,6 +81,19 @@ class RivalsSessionTest : public SessionTest {
     ASSERT_TRUE(FillLobby());
     ASSERT_TRUE(Click("StartButton"));
     LeaveTheBus();
+  }
+  bool HintShown() {
+    Transform* hint = Ui()._GameplayUI ? Ui()._GameplayUI->GetTransform().Find("Hint") : nullptr;
+    return hint && hint->GetGameObject().ActiveInHierarchy();
+  }
+  // From the home screen to the bird seated on the bus, "TAP TO FLAP" up.
+  void StartRace() {
+    ASSERT_TRUE(EnterRace());
+    ASSERT_TRUE(FillLobby());
+    ASSERT_TRUE(Click("StartButton"));
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(Bird().firstTap);
+    EXPECT_TRUE(HintShown()) << "seated";
   }
   void ExpectHomeInterfaceGone() {
     EXPECT_FALSE(Shown(Ui()._Home));
@@ -167,21 +181,7 @@ TEST_F(RivalsSessionTest, FromTheRivalsButtonThroughTheLobbyAndTheBusToTheFieldA
 // The race shows "TAP TO FLAP" while the bird waits on the bus for its first
 // tap, and takes it away once the bird is off, by a tap or thrown off by the
 // bus's crash; the next race shows it again.
-class RivalsFlapHintTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {
- protected:
-  bool HintShown() {
-    Transform* hint = Ui()._GameplayUI ? Ui()._GameplayUI->GetTransform().Find("Hint") : nullptr;
-    return hint && hint->GetGameObject().ActiveInHierarchy();
-  }
-  void StartRace() {
-    ASSERT_TRUE(EnterRace());
-    ASSERT_TRUE(FillLobby());
-    ASSERT_TRUE(Click("StartButton"));
-    engine.StepSeconds(0.5);
-    EXPECT_TRUE(Bird().firstTap);
-    EXPECT_TRUE(HintShown()) << "seated";
-  }
-};
+class RivalsFlapHintTest : public RivalsSessionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RivalsFlapHintTest, TheFlapHintShowsOnlyWhileTheBirdSitsOnTheBus) {
   const bool tapped = GetParam();
@@ -202,6 +202,53 @@ TEST_P(RivalsFlapHintTest, TheFlapHintShowsOnlyWhileTheBirdSitsOnTheBus) {
 INSTANTIATE_TEST_SUITE_P(Leaving, RivalsFlapHintTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "ByATap" : "ByTheCrash");
+                         });
+
+// The game-over panel and the egg screen hide the in-game controls that
+// "TAP TO FLAP" stands on; a race after either still shows it while the bird
+// is seated. The streak egg is claimed from the earn page; nothing in the game
+// opens the game-over panel, so the round opens it and the player retries.
+enum class HiddenBy { StreakEgg, GameOverPanel };
+
+class RivalsHintAfterPanelTest : public RivalsSessionTest, public ::testing::WithParamInterface<HiddenBy> {
+ protected:
+  void ClaimStreakEgg() {
+    ASSERT_TRUE(LoginStreakOf(3));
+    UnlockEarnTab();
+    ASSERT_TRUE(Click("EarnTab") && Click("EarnTutorialDoneButton") && Click("LoginStreakButton"));
+    ASSERT_TRUE(Click("StreakClaimButton"));
+    ASSERT_TRUE(Shown(Ui()._StreakEarning));
+    EXPECT_FALSE(Ui()._GameplayUI->ActiveSelf());
+    ASSERT_TRUE(Click("StreakEggButton") && Click("StreakEggButton"));
+    ASSERT_TRUE(StepUntil([this] { return ObjectShown("StreakContinueButton"); }, 3));
+    ASSERT_TRUE(Click("StreakContinueButton") && Click("LoginStreakCloseButton") && Click("HomeTab"));
+    engine.StepSeconds(0.5);
+  }
+  void OpenGameOverAndRetry() {
+    ASSERT_TRUE(PlayClassic());
+    engine.FindIncludingInactive("GameOver")->GetComponent<UIGameover>()->Open();
+    EXPECT_FALSE(Ui()._GameplayUI->ActiveSelf());
+    ASSERT_TRUE(Click("PlayAgainButton"));
+    ASSERT_TRUE(StepUntil([this] { return Loaded("Trophy") == 2; }) && Settle());
+    ASSERT_TRUE(Click("HomeButton") && ReachScene("Home") && ReachHome());
+  }
+};
+
+TEST_P(RivalsHintAfterPanelTest, TheNextRaceShowsTheFlapHintWhileTheBirdIsSeated) {
+  if (GetParam() == HiddenBy::StreakEgg)
+    ClaimStreakEgg();
+  else
+    OpenGameOverAndRetry();
+  if (HasFatalFailure()) return;
+  StartRace();
+  LeaveTheBus();
+  EXPECT_FALSE(HintShown()) << "off the bus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, RivalsHintAfterPanelTest,
+                         ::testing::Values(HiddenBy::StreakEgg, HiddenBy::GameOverPanel),
+                         [](const ::testing::TestParamInfo<HiddenBy>& info) {
+                           return std::string(info.param == HiddenBy::StreakEgg ? "StreakEgg" : "GameOverPanel");
                          });
 
 // The bus's door and crash frames are pictures of the bus, with no frame
@@ -351,45 +398,77 @@ TEST_P(RivalsEndTest, TheRaceEndsOnTheHomeScreenWithItsBarsAndCountsNothing) {
   EXPECT_EQ(GameConstants::adsDeathCounter, GetParam() == RaceEnd::HomeButton ? 0 : 1);
 }
 
-// One race from launch to the finish line, the physics' turns deferred or not.
+// One race from launch to its end, the physics skipping idle turn searches or not.
 class RivalsRaceRun : public RivalsSessionTest {
  public:
-  explicit RivalsRaceRun(bool deferredTurns) { PhysicsSystem::Of(engine).SetDeferredTurns(deferredTurns); }
+  RivalsRaceRun(bool skipping, uint32_t seed = kSeed) : seed_(seed) {
+    PhysicsSystem::Of(engine).SetTurnSearchSkipping(skipping);
+  }
   void TestBody() override {}
-  // The state of every body and collider after each frame of the race.
-  std::vector<uint64_t> Trace() {
-    SetUp();
+  // The state of every body and collider after each frame of the race. With
+  // knockOuts every computer bird is left, from its release on, as a knock-out
+  // leaves it: it never flaps and falls to the ground.
+  std::vector<uint64_t> Trace(bool knockOuts = false) {
     std::vector<uint64_t> trace;
+    Random::InitState(seed_);
+    if (!LaunchHome() || !EnterRace() || !FillLobby() || !Click("StartButton")) {
+      ADD_FAILURE() << "the race did not start";
+      return trace;
+    }
+    if (knockOuts)
+      for (const Handle<AI>& bird : Race().allAI) bird->noMoreJumping = true;
+    LeaveTheBus();
     if (HasFatalFailure()) return trace;
-    StartAndLeaveTheBus();
     Fly(
         [&] {
           trace.push_back(testing::BodyChecksum::Of(engine));
-          waited = std::max(waited, PhysicsSystem::Of(engine).WaitingTurns());
+          skipped = std::max(skipped, PhysicsSystem::Of(engine).SkippedTurnSearches());
           return Bird().finished || Bird().IsDead();
         },
         30);
     finished = Bird().finished;
     return trace;
   }
-  int waited = 0;
+  static constexpr uint32_t kSeed = 20240611;
+  int skipped = 0;  // the most turn searches skipped in one step
   bool finished = false;
+
+ private:
+  uint32_t seed_;
 };
 
-TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnsDeferred) {
-  std::vector<uint64_t> pushed, deferred;
+TEST(RivalsRace, RunsToTheBitTheSameWithTheBirdsTurnSearchesSkipped) {
+  std::vector<uint64_t> searched, skipping;
   {
     RivalsRaceRun run(false);
-    pushed = run.Trace();
+    searched = run.Trace();
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.waited, 0);
+    EXPECT_EQ(run.skipped, 0);
   }
   RivalsRaceRun run(true);
-  deferred = run.Trace();
+  skipping = run.Trace();
   EXPECT_TRUE(run.finished);
-  EXPECT_GT(run.waited, 40) << "the field's turns wait while it is clear of the pipes";
-  ASSERT_EQ(deferred.size(), pushed.size());
-  for (size_t frame = 0; frame < pushed.size(); ++frame) ASSERT_EQ(deferred[frame], pushed[frame]) << frame;
+  EXPECT_GT(run.skipped, 40) << "the field's turn searches are skipped while it is clear of the pipes";
+  ASSERT_EQ(skipping.size(), searched.size());
+  for (size_t frame = 0; frame < searched.size(); ++frame) ASSERT_EQ(skipping[frame], searched[frame]) << frame;
+}
+
+// The field knocked out as it leaves the bus falls onto the scrolling ground
+// and lies on it, across two tiles where a bird lands on a seam.
+TEST(RivalsRace, AFieldKnockedOutOnReleaseRunsToTheBitTheSameWithTheTurnSearchesSkipped) {
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    std::vector<uint64_t> searched;
+    {
+      RivalsRaceRun run(false, seed);
+      searched = run.Trace(true);
+    }
+    RivalsRaceRun run(true, seed);
+    const std::vector<uint64_t> skipping = run.Trace(true);
+    EXPECT_GT(run.skipped, 40) << "the falling field's turn searches are skipped while it is clear of everything";
+    ASSERT_EQ(skipping.size(), searched.size());
+    for (size_t frame = 0; frame < searched.size(); ++frame) ASSERT_EQ(skipping[frame], searched[frame]) << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, RivalsEndTest,

@@ -25,14 +25,17 @@
 #include "gameplay/round_hooks.h"
 #include "gameplay/score_controller.h"
 #include "meta/home_page.h"
+#include "meta/login_streak.h"
 #include "meta/meta_hooks.h"
 #include "meta/ui_controller.h"
 #include "player/app.h"
 #include "player/config.h"
 #include "player/game_constants.h"
+#include "player/game_tracker.h"
 #include "player/local_save.h"
 #include "player/player_hooks.h"
 #include "player/player_profile.h"
+#include "player/stats.h"
 #include "scenes/build_order.h"
 #include "services/advert_service.h"
 #include "services/analytics_service.h"
@@ -146,6 +149,17 @@ class SessionTest : public ::testing::Test {
     ApiManager* api = ApiManager::Instance();
     api->userData = std::move(user);
     api->gotUserData.Raise();
+  }
+  // The login streak at `days` in a row: the days up to yesterday, then today's
+  // login counted with the server clock set. True once the streak reads so.
+  bool LoginStreakOf(int days) {
+    ServerClock::server_time_utc = DateTime::Of(2024, 5, 10, 9);
+    auto stat = std::make_shared<LoginStreakStat>();
+    stat->Value = days - 1;
+    stat->LastPlayed = DateTime::Of(2024, 5, 9);
+    Profile()._GameTracker->Stats[StatType::LoginStreak] = stat;
+    Profile()._GameTracker->IncrementStat(StatType::LoginStreak);
+    return StepUntil([days] { return LoginStreak::Days() == days; }, 1);
   }
   // A fresh player's earn tab is locked; the tab bar reads the unlock when it is shown again.
   void UnlockEarnTab() {
