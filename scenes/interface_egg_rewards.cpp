@@ -88,11 +88,12 @@ void EggRewardWindowPanel(Engine& engine, GameObject& uiParent, UIController& ui
   GameObject& card = Dialog(engine, "EggRewardWindow", &uiParent, {1000, 1500});
   GameObject& panel = *card.GetParent();
   auto* window = panel.AddComponent<EggRewardWindow>();
-  window->header = Picture(engine, "EggHeader", card, "trophy", {0, 600}, {200, 200}).GetComponent<Image>();
+  // Top down: the header picture, the title under it, the total, the eggs.
+  window->header = Picture(engine, "EggHeader", card, "trophy", {0, 640}, {160, 160}).GetComponent<Image>();
   window->headerSprites = {SpriteLibrary::Get("trophy"), SpriteLibrary::Get("star"), SpriteLibrary::Get("egg_4")};
-  AddLabel(engine, "Title", &card, "PICK YOUR EGGS", 72, kTop, {0, -230}, {900, 110});
-  window->_currentScoreText = &AddLabel(engine, "EggTotal", &card, "", 64, kTop, {0, -340}, {900, 100});
-  GameObject& grid = Node(engine, "Eggs", &card, kCentre, {0, 0}, {960, 800});
+  AddLabel(engine, "Title", &card, "PICK YOUR EGGS", 72, kTop, {0, -255}, {900, 110});
+  window->_currentScoreText = &AddLabel(engine, "EggTotal", &card, "", 64, kTop, {0, -360}, {900, 100});
+  GameObject& grid = Node(engine, "Eggs", &card, kCentre, {0, -40}, {960, 800});
   for (int i = 0; i < kEggViews; ++i) window->eggs.push_back(&EggView(engine, grid, i));
   window->_helpText = &AddLabel(engine, "EggHelp", &card, "MORE EGGS COST GEMS", 40, kBottom, {0, 260}, {900, 70});
   Button& go = AddButton(engine, "EggContinueButton", &card, "button", "", kBottom, {0, 120}, {600, 150});

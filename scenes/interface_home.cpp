@@ -38,7 +38,7 @@ Slider& GodSlider(Engine& engine, GameObject& parent) {
 // The play mode toggle left of the play button, its toggles in mode order: quest 0, classic 1.
 ToggleController& ModeToggle(Engine& engine, GameObject& panel) {
   ToggleController& modes = AddToggleRow(engine, "ModeToggle", &panel, kCentre, {-375, -380}, {180, 200},
-                                         Color{0.35f, 0.4f, 0.5f}, Color::White());
+                                         kToggleLabel, kSelectedToggleLabel);
   AddRowToggle(engine, "QuestModeToggle", modes, "QUEST", 34, {0, 50}, {180, 94});
   AddRowToggle(engine, "ClassicModeToggle", modes, "CLASSIC", 34, {0, -50}, {180, 94});
   return modes;

@@ -27,9 +27,10 @@ void HelmetButtonControl(Engine& engine, GameObject& uiParent, UIController& ui)
   Button& button = AddButton(engine, "HelmetButton", &uiParent, "button", "", {1, 1}, {-110, -300}, {140, 140});
   // Its handler plays the click; with no helmets left it loads the home screen.
   AddFeel(button, {.click = false, .guard = ButtonGuard::kSceneLoad});
-  GameObject& icon = Node(engine, "Icon", &button.GetGameObject(), {0.5f, 0.5f}, {0, 8}, {100, 80});
+  // The count in the button's lower right corner, on the button's face, under the helmet.
+  GameObject& icon = Node(engine, "Icon", &button.GetGameObject(), {0.5f, 0.5f}, {0, 20}, {100, 80});
   AddImage(icon, "helmet");
-  Text& count = AddLabel(engine, "HelmetCount", &button.GetGameObject(), "0", 40, {1, 0}, {-10, 10}, {80, 50});
+  Text& count = AddLabel(engine, "HelmetCount", &button.GetGameObject(), "0", 40, {1, 0}, {-45, 26}, {80, 50});
   count.SetColor(Color::White());
   Handle<UIController> switchboard(&ui);
   button.onClick.AddListener([switchboard] {

@@ -10,6 +10,7 @@
 #include "meta/invite_obj_setup.h"
 #include "meta/referral_panel.h"
 #include "meta/referrals_ui.h"
+#include "meta/ui_controller.h"
 #include "scenes/button_feel.h"
 #include "scenes/interface_quest_nest.h"
 #include "scenes/ui_kit.h"
@@ -23,6 +24,8 @@ constexpr float kTierRowHeight = 72;
 constexpr float kTierSpacing = 6;
 constexpr Color kActiveTier{1.0f, 0.85f, 0.3f};
 constexpr Color kActiveReferral{0.3f, 0.8f, 0.45f};
+// A tier's texts in black: they still read while the controller dims a tier to half.
+constexpr Color kTierText = Color::Black();
 
 // A button of the friends list's way in and out, whose handler plays the click.
 template <class Fn>
@@ -42,13 +45,15 @@ void TierRow(Engine& engine, GameObject& list, InviteController& invite, int tie
   const int total = invite.TotalReferralsOf(tier);
   const int need = InviteController::kFurtherReferrals[static_cast<size_t>(tier)];
   const std::string title = std::to_string(total) + " REFERRAL" + (total >= 2 ? "S" : "");
-  invite._TitleReferred.push_back(&AddLabel(engine, "TierTitle", &row, title, 34, {0, 0.5f}, {225, 0}, {360, 64},
-                                            Alignment::MiddleLeft));
-  invite._RewardText.push_back(&AddLabel(engine, "TierReward", &row,
-                                         std::to_string(InviteController::kIdleMultipliers[static_cast<size_t>(tier)]) + "X",
-                                         40, kCentre, {60, 0}, {160, 64}));
-  invite._BoxReferredCount.push_back(
-      &AddLabel(engine, "TierCount", &box, "0 / " + std::to_string(need), 30, kCentre, {0, 0}, {220, 60}));
+  Text& titleText = AddLabel(engine, "TierTitle", &row, title, 34, {0, 0.5f}, {225, 0}, {360, 64}, Alignment::MiddleLeft);
+  Text& rewardText = AddLabel(engine, "TierReward", &row,
+                              std::to_string(InviteController::kIdleMultipliers[static_cast<size_t>(tier)]) + "X", 40,
+                              kCentre, {60, 0}, {160, 64});
+  Text& countText = AddLabel(engine, "TierCount", &box, "0 / " + std::to_string(need), 30, kCentre, {0, 0}, {220, 60});
+  for (Text* text : {&titleText, &rewardText, &countText}) text->SetColor(kTierText);
+  invite._TitleReferred.push_back(&titleText);
+  invite._RewardText.push_back(&rewardText);
+  invite._BoxReferredCount.push_back(&countText);
   invite._MainBtnImg.push_back(&main);
   invite._RefBtnImg.push_back(&referral);
 }
@@ -139,8 +144,8 @@ GameObject& ReferralsPage(Engine& engine, GameObject& screen, InviteObjSetup& se
   return page;
 }
 
-GameObject& Tutorial(Engine& engine, GameObject& screen, InviteObjSetup& setup) {
-  GameObject& card = Dialog(engine, "InviteTutorial", &screen, {900, 1100});
+GameObject& Tutorial(Engine& engine, GameObject& host, InviteObjSetup& setup) {
+  GameObject& card = Dialog(engine, "InviteTutorial", &host, {900, 1100});
   AddLabel(engine, "Title", &card, "INVITE & EARN", 72, kTop, {0, -110}, {800, 120});
   AddLabel(engine, "Text", &card,
            "SHARE YOUR LINK WITH FRIENDS.\nEVERY TIER OF FRIENDS WHO JOIN\nMULTIPLIES YOUR IDLE FEATHERS,\nUP TO 25X.",
@@ -165,8 +170,13 @@ void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent) {
   auto* invite = holder.AddComponent<InviteController>();
   setup->_Invite = &InvitePage(engine, screen, *invite, *setup);
   setup->_Referrals = &ReferralsPage(engine, screen, *setup);
-  setup->_Tut = &Tutorial(engine, screen, *setup);
   holder.SetActive(true);
+}
+
+void BuildInviteTutorial(Engine& engine, GameObject& uiParent, UIController& ui) {
+  GameObject* home = ui._Home.Get();
+  InviteObjSetup* setup = home ? home->GetComponentInChildren<InviteObjSetup>(true) : nullptr;
+  if (setup) setup->_Tut = &Tutorial(engine, uiParent, *setup);
 }
 
 }  // namespace tuvari::InterfaceParts

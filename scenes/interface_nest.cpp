@@ -22,12 +22,9 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Color kTabLabelColor{0.35f, 0.4f, 0.5f};
-constexpr Color kSelectedTabLabelColor = Color::White();
-
 ToggleController& Tabs(Engine& engine, GameObject& screen) {
-  ToggleController& tabs = AddToggleRow(engine, "NestTabs", &screen, kTop, {0, -500}, {840, 140}, kTabLabelColor,
-                                        kSelectedTabLabelColor);
+  ToggleController& tabs =
+      AddToggleRow(engine, "NestTabs", &screen, kTop, {0, -500}, {840, 140}, kToggleLabel, kSelectedToggleLabel);
   // Children in mode order: quest 0, classic 1.
   AddRowToggle(engine, "QuestToggle", tabs, "QUEST", 52, {-210, 0}, {400, 130});
   AddRowToggle(engine, "ClassicToggle", tabs, "CLASSIC", 52, {210, 0}, {400, 130});

@@ -86,10 +86,11 @@ GameObject& ShareMenu(Engine& engine, GameObject& host) {
 
 // The nest screen's share area: the screenshot button and the button of the share menu.
 GameObject& ShareArea(Engine& engine, GameObject& nest, TakeScreenshot& shot, GameObject& menu) {
-  // Beside the title, clear of the views and the tab bar.
+  // Beside the title, clear of the views and the tab bar; the two buttons stand
+  // apart, so a tap near SHARE's end does not open the menu.
   GameObject& area = Node(engine, "NestShareArea", &nest, kTop, {0, -330}, {1040, 130});
   Handle<TakeScreenshot> owner(&shot);
-  Button& capture = AddButton(engine, "NestShareButton", &area, "button", "SHARE", kCentre, {290, 0}, {260, 110});
+  Button& capture = AddButton(engine, "NestShareButton", &area, "button", "SHARE", kCentre, {265, 0}, {250, 110});
   AddFeel(capture, {.click = false});  // the capture plays the click
   capture.onClick.AddListener([owner] {
     if (owner) owner->TakeAShot();

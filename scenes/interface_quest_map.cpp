@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/copy_active.h"
 #include "meta/map_bird_helmet_display.h"
 #include "meta/map_controller.h"
 #include "meta/quest_map.h"
@@ -71,9 +72,11 @@ MapController& WorldPage(Engine& engine, GameObject& content, Enums::Theme world
   GameObject& page = Node(engine, std::string(NameOf(world)) + "Page", &content, kPageAnchor,
                           {0, kPageHeight * (static_cast<float>(index) + 0.5f)}, {kPageWidth, kPageHeight});
   const std::optional<SceneTheme> theme = SceneTheme::Of(NameOf(world));
-  AddImage(page, "", theme ? theme->sky : Color::White());
+  const Color sky = theme ? theme->sky : Color::White();
+  AddImage(page, "", sky);
   AddLabel(engine, "WorldName", &page, "WORLD " + std::to_string(index + 1) + ": " + QuestWorldUI::ShownName(world), 56,
-           {0.5f, 1}, {0, -50}, {900, 80});
+           {0.5f, 1}, {0, -50}, {900, 80})
+      .SetColor(LabelColourOn(sky));
   auto* map = page.AddComponent<MapController>();
   map->mapTheme = world;
   map->playButton = &play;
@@ -184,11 +187,15 @@ void AddQuestWorldLabel(Engine& engine, GameObject& canvas) {
   // edges 185 below the top: the world stands below the home button, the
   // pipes below the worn-helmet badge under the helmet button.
   // White text on a dark plate reads over the sky and the clouds drifting by.
+  // The label hides only its text (a classic round): the plate follows it.
   auto plated = [&](const char* name, Vector2 anchor, Vector2 position, Alignment alignment) -> Text& {
     GameObject& plate = Node(engine, std::string(name) + "Plate", &holder, anchor, position, {192, 72});
-    AddImage(plate, "white", Color{0, 0, 0, 0.4f}).raycastTarget = false;
+    AddImage(plate, "white", Color{0, 0, 0, 0.55f}).raycastTarget = false;
     Text& text = AddLabel(engine, name, &plate, "", 22, {0.5f, 0.5f}, {0, 0}, {180, 64}, alignment);
     text.SetColor(Color::White());
+    auto* follow = holder.AddComponent<CopyActive>();
+    follow->_ObjCopying = &plate;
+    follow->_ToCopy = &text.GetGameObject();
     return text;
   };
   Text& world = plated("WorldDetail", {0, 1}, {110, -227}, Alignment::UpperLeft);

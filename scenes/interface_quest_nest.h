@@ -17,10 +17,13 @@ void BuildNestScreen(Engine& engine, GameObject& home);
 // The nest's share area (a screenshot of the nest and a menu of share cards)
 // with the capture's flash and preview over the tab bar; after the tab bar is built.
 void BuildNestShare(Engine& engine, GameObject& uiParent, UIController& ui);
-// Tab 4, "InviteScreen": the tutorial, the invitation page with the referral
-// tiers and the friends list. The tier controller sits beside `uiParent`, on
+// Tab 4, "InviteScreen": the invitation page with the referral tiers and the
+// friends list (its tutorial comes with BuildInviteTutorial). The tier controller sits beside `uiParent`, on
 // the interface root that is awake from the start, so it hears the first user data.
 void BuildInviteScreen(Engine& engine, GameObject& home, GameObject& uiParent);
+// The invitation tab's first-opening tutorial, a dialog over the tab bar and
+// the currency bar, which it dims and keeps from taps; after both are built.
+void BuildInviteTutorial(Engine& engine, GameObject& uiParent, UIController& ui);
 // The news page on the home tab, opened by its drop-down button.
 void BuildNewsPage(Engine& engine, GameObject& homeTab);
 }  // namespace InterfaceParts

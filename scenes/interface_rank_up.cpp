@@ -28,6 +28,8 @@ constexpr Vector2 kStripSize{900, 220};
 // between badges, so the strip at rest shows whole badges only.
 constexpr int kBadgesInView = 5;
 constexpr Vector2 kViewSize{kBadgeSpacing * kBadgesInView, kStripSize.y};
+constexpr float kPipSize = kBadgeSize * 3 / 8;
+constexpr Color kPipColour{0.2f, 0.2f, 0.26f};
 
 // One badge per rank, left to right in ladder order.
 void Badges(Engine& engine, GameObject& content) {
@@ -42,7 +44,12 @@ void Badges(Engine& engine, GameObject& content) {
     families->GetPlayerRankData(value, family);
     Image& image = AddImage(badge, "trophy", family.Color);
     image.type = Image::Type::Simple;
-    AddLabel(engine, "Digit", &badge, RankSystem::GetFormattedRankDigit(value), 40, {0.5f, 0}, {0, 16}, {100, 56});
+    // The digit on a dark pip in the badge's clear lower corner: it reads
+    // whatever the family's colour, clear of the trophy's own letter.
+    GameObject& pip = Node(engine, "Pip", &badge, {1, 0}, {-kPipSize / 2, kPipSize / 2}, {kPipSize, kPipSize});
+    AddImage(pip, "coin", kPipColour).type = Image::Type::Simple;
+    const std::string digit = RankSystem::GetFormattedRankDigit(value);
+    AddLabel(engine, "Digit", &pip, digit, 32, kCentre, {0, 0}, {kPipSize, kPipSize}).SetColor(Color::White());
   }
 }
 

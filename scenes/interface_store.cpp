@@ -59,9 +59,10 @@ ShopIAPButton& PackButton(Engine& engine, GameObject& screen, const Pack& pack, 
   return *shop;
 }
 
-// The checkout's progress and outcome over the shop, until the player closes it.
-void PurchasePanel(Engine& engine, GameObject& screen, UIController& ui) {
-  GameObject& card = Dialog(engine, "StorePurchasePanel", &screen, {860, 760});
+}  // namespace
+
+void BuildStorePurchasePanel(Engine& engine, GameObject& uiParent, UIController& ui) {
+  GameObject& card = Dialog(engine, "StorePurchasePanel", &uiParent, {860, 760});
   ui.iapLoaderPanel = &Hidden(*card.GetParent());
   ui.iapTitle = &AddLabel(engine, "StorePurchaseTitle", &card, "", 64, kTop, {0, -100}, {780, 120});
   GameObject& busy = Node(engine, "StoreBusy", &card, kCentre, {0, 40}, {200, 200});
@@ -81,8 +82,6 @@ void PurchasePanel(Engine& engine, GameObject& screen, UIController& ui) {
   });
 }
 
-}  // namespace
-
 void BuildStore(Engine& engine, GameObject& home, UIController& ui) {
   GameObject& screen = Hidden(Fill(engine, "ShopScreen", &home));
   AddLabel(engine, "Title", &screen, "SHOP", 72, kTop, {0, -330}, {900, 120});
@@ -92,7 +91,6 @@ void BuildStore(Engine& engine, GameObject& home, UIController& ui) {
     ui.allShopIAPButtons.push_back(&PackButton(engine, screen, pack, y));
     y -= kPackStep;
   }
-  PurchasePanel(engine, screen, ui);
 }
 
 }  // namespace tuvari::InterfaceParts

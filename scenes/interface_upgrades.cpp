@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,15 +36,22 @@ constexpr ChildLook kChildLooks[] = {
     {"button", ""},               {"button", ""},             {"button", ""},
 };
 
+// A locked row is dimmed to 0.4 as a whole, and no text reads at that alpha:
+// its amount and its button's "UNLOCK PREVIOUS" keep their full strength.
+void ReadsWhenDimmed(Text& text) { text.GetGameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true; }
+
 // A label child: the text over the whole button, with the lock icon at its left.
-void LabelChild(Engine& engine, GameObject& button, const char* name, const char* text) {
+// The first child also shows "UNLOCK PREVIOUS" on a locked row's pale button,
+// so its text is dark: it reads there and on the open button's face.
+void LabelChild(Engine& engine, GameObject& button, const char* name, const char* text, bool first) {
   GameObject& child = Fill(engine, name, &button);
   Text& label = AddLabel(engine, "Text", &child, text, 40, kCentre, {0, 0}, {0, 0});
   auto* rect = label.GetGameObject().GetComponent<RectTransform>();
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetOffsetMin({20.445f, 0});
   rect->SetOffsetMax({-20.445f, 0});
-  label.SetColor(Color::White());
+  label.SetColor(first ? kLabelColour : Color::White());
+  if (first) ReadsWhenDimmed(label);
   GameObject& lock = Hidden(Node(engine, "Lock", &child, {0, 0.5f}, {60, 0}, {70, 70}));
   AddImage(lock, "icon_lock").type = Image::Type::Simple;
 }
@@ -59,7 +67,7 @@ Button& UpgradeButton(Engine& engine, GameObject& section, int index) {
   AddFeel(*button, {.press = false});
   static constexpr const char* kChildNames[] = {"TextOnly", "Ad", "Gem", "Share", "Egg", "Pipes", "Die", "Rank", "Task"};
   for (int child = 0; child <= static_cast<int>(ChildType::Task); ++child)
-    LabelChild(engine, element, kChildNames[child], kChildLooks[child].label);
+    LabelChild(engine, element, kChildNames[child], kChildLooks[child].label, child == 0);
   return *button;
 }
 
@@ -73,6 +81,7 @@ void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int ind
   ladder._BirdIcons[i] = &AddImage(icon, "bird");
   ladder._BirdIcons[i]->type = Image::Type::Simple;
   ladder._AmountText[i] = &AddLabel(engine, "Amount", &section, "", 44, kCentre, {-60, 0}, {380, 200});
+  ReadsWhenDimmed(*ladder._AmountText[i]);
   ladder._Buttons[i] = &UpgradeButton(engine, section, index);
   GameObject& check = Hidden(Node(engine, "Check", &section, kCentre, {280, 0}, {140, 140}));
   AddImage(check, "icon_check").type = Image::Type::Simple;

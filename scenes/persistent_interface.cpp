@@ -23,6 +23,9 @@ PersistentInterface BuildPersistentInterface(Engine& engine) {
   InterfaceParts::BuildHome(engine, uiParent, ui, out);
   InterfaceParts::BuildNavigation(engine, uiParent, ui);
   InterfaceParts::LockEarnTab(engine, ui);
+  // The tabs' dialogs, over both bars.
+  InterfaceParts::BuildStorePurchasePanel(engine, uiParent, ui);
+  InterfaceParts::BuildInviteTutorial(engine, uiParent, ui);
   InterfaceParts::BuildNestShare(engine, uiParent, ui);
   InterfaceParts::BuildInGame(engine, uiParent, ui);
   InterfaceParts::BuildRankUp(engine, uiParent, ui);

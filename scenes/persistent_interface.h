@@ -27,8 +27,11 @@ PersistentInterface BuildPersistentInterface(Engine& engine);
 namespace InterfaceParts {
 // The parts of the interface tree, each wiring its panels into the switchboard.
 void BuildHome(Engine& engine, GameObject& uiParent, UIController& ui, PersistentInterface& out);
-// The shop tab's screen under the home screen: the helmet packs and the purchase panel.
+// The shop tab's screen under the home screen: the helmet packs.
 void BuildStore(Engine& engine, GameObject& home, UIController& ui);
+// The checkout's progress and outcome, until the player closes it: over the
+// tab bar and the currency bar, which it dims and keeps from taps; after both.
+void BuildStorePurchasePanel(Engine& engine, GameObject& uiParent, UIController& ui);
 // The earn tab's screen under the home screen.
 EarnPage& BuildEarn(Engine& engine, GameObject& home, UIController& ui);
 void BuildNavigation(Engine& engine, GameObject& uiParent, UIController& ui);

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "foundation/toggle_controller.h"
@@ -31,7 +32,8 @@ Toggle& AddRowToggle(Engine& engine, std::string name, ToggleController& row, st
   AddImage(object, "button_off");
   GameObject& on = Fill(engine, "Selected", &object);
   Image& highlight = AddImage(on, "button_on");
-  AddLabel(engine, "Label", &object, std::move(label), fontSize, kCentre, {0, 0}, size);
+  // Unselected until the row's controller selects it.
+  AddLabel(engine, "Label", &object, std::move(label), fontSize, kCentre, {0, 0}, size).SetColor(row.defaultColor);
   auto* toggle = object.AddComponent<Toggle>();
   toggle->graphic = &highlight;
   toggle->SetGroup(row._toggleGroup.Get());

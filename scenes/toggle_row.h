@@ -13,6 +13,10 @@ class ToggleController;
 
 namespace UiKit {
 
+// The label of an unselected toggle, light on its grey face, and of the selected one.
+inline constexpr Color kToggleLabel{0.86f, 0.88f, 0.92f};
+inline constexpr Color kSelectedToggleLabel = Color::White();
+
 // A row of tab toggles under one ToggleController (its toggles are the row's
 // children, in order), pinned to a point of its parent; the selected toggle's
 // label takes the selected colour.

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
@@ -64,7 +66,7 @@ Text& AddLabel(Engine& engine, std::string name, GameObject* parent, std::string
                           SpriteLibrary::Get("icon_points"),  SpriteLibrary::Get("icon_helmet"),
                           SpriteLibrary::Get("icon_energy"),  SpriteLibrary::Get("icon_check"),
                           SpriteLibrary::Get("icon_share"),   SpriteLibrary::Get("icon_feather")};
-  label->SetColor(Color{0.12f, 0.12f, 0.16f});
+  label->SetColor(kLabelColour);
   label->SetText(std::move(text));
   return *label;
 }
@@ -104,6 +106,14 @@ GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string conte
   scroller->horizontal = false;
   scroller->movementType = ScrollRect::MovementType::Clamped;
   return content;
+}
+
+Color LabelColourOn(Color background) {
+  // Relative luminance of the shown (sRGB) colour; white and the dark label
+  // read equally well on a background of luminance 0.21.
+  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * linear(background.r) + 0.7152f * linear(background.g) + 0.0722f * linear(background.b);
+  return luminance < 0.21f ? Color::White() : kLabelColour;
 }
 
 GameObject& Hidden(GameObject& element) {

@@ -26,6 +26,11 @@ inline constexpr Vector2 kBottom{0.5f, 0};
 inline constexpr Vector2 kLeft{0, 0.5f};
 inline constexpr Vector2 kRight{1, 0.5f};
 
+// The colour of the interface's texts, dark on its pale panels.
+inline constexpr Color kLabelColour{0.12f, 0.12f, 0.16f};
+// The label colour that reads best on a background: white or kLabelColour.
+Color LabelColourOn(Color background);
+
 // A root canvas laid out for a phone screen of the reference size (1080 x 1920
 // unless given) and fitted to the screen's shape, drawn by sorting order.
 GameObject& ScaledCanvas(Engine& engine, std::string name, int sortingOrder, Vector2 referenceResolution = {1080, 1920});

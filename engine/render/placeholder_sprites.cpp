@@ -46,6 +46,10 @@ constexpr Color kCyan{0.3f, 0.86f, 0.95f};
 constexpr Color kPurple{0.62f, 0.35f, 0.85f};
 constexpr Color kBrown{0.62f, 0.45f, 0.25f};
 constexpr Color kSkyBar{0.45f, 0.62f, 0.78f};
+// Button faces, dark enough that a white label reads on them at 3:1 or better.
+constexpr Color kButtonGreen{0.2f, 0.55f, 0.16f};
+constexpr Color kButtonOrange{0.88f, 0.4f, 0.06f};
+constexpr Color kButtonGrey{0.42f, 0.44f, 0.48f};
 
 constexpr Vector2 kBottomPivot{0.5f, 0.0f};
 constexpr Vector2 kTopPivot{0.5f, 1.0f};
@@ -128,15 +132,15 @@ const std::vector<Def>& Defs() {
       {"icon_close", "icon", 64, 64, kRed, {0.5f, 0.5f}, "X"},
       {"icon_arrow", "icon", 64, 64, kWhite, {0.5f, 0.5f}, ">"},
       // Buttons and panels (sliced).
-      {"button", "rounded", 300, 120, kGreen, {0.5f, 0.5f}, "", 36},
-      {"button_on", "rounded", 300, 120, kOrange, {0.5f, 0.5f}, "", 36},
-      {"button_off", "rounded", 300, 120, kGrey, {0.5f, 0.5f}, "", 36},
-      {"button_play", "rounded", 400, 160, kGreen, {0.5f, 0.5f}, ">", 48},
-      {"button_home_0", "rounded", 120, 120, kGreen, {0.5f, 0.5f}, "H", 30},
+      {"button", "rounded", 300, 120, kButtonGreen, {0.5f, 0.5f}, "", 36},
+      {"button_on", "rounded", 300, 120, kButtonOrange, {0.5f, 0.5f}, "", 36},
+      {"button_off", "rounded", 300, 120, kButtonGrey, {0.5f, 0.5f}, "", 36},
+      {"button_play", "rounded", 400, 160, kButtonGreen, {0.5f, 0.5f}, ">", 48},
+      {"button_home_0", "rounded", 120, 120, kButtonGreen, {0.5f, 0.5f}, "H", 30},
       {"button_home_1", "rounded", 120, 120, kPurple, {0.5f, 0.5f}, "H", 30},
       {"button_home_2", "rounded", 120, 120, Color{0.2f, 0.5f, 0.2f}, {0.5f, 0.5f}, "H", 30},
       {"button_home_3", "rounded", 120, 120, kBrown, {0.5f, 0.5f}, "H", 30},
-      {"button_home_4", "rounded", 120, 120, kOrange, {0.5f, 0.5f}, "H", 30},
+      {"button_home_4", "rounded", 120, 120, kButtonOrange, {0.5f, 0.5f}, "H", 30},
       {"panel", "rounded", 400, 400, Color{0.98f, 0.96f, 0.9f}, {0.5f, 0.5f}, "", 48},
       {"white", "rect", 8, 8, kWhite, {0.5f, 0.5f}, "", 2},
       {"slider_fill", "rounded", 200, 40, kGreen, {0.5f, 0.5f}, "", 18},

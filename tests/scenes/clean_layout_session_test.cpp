@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/draw/sprite_pictures.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/extension_methods.h"
 #include "meta/login_streak.h"
 #include "meta/offline_earnings.h"
+#include "meta/upgrade_manager.h"
 #include "player/enums.h"
 #include "player/game_tracker.h"
 #include "services/api_manager.h"
@@ -175,6 +177,7 @@ TEST_P(QuestRoundLayoutTest, TheWorldLabelStaysClearOfTheRoundsButtons) {
     EXPECT_EQ(LayOut(Named(label)).Lines(), 2) << label;
     // White letters over passing clouds read only on the dark plate under them.
     GameObject& plate = Named((std::string(label) + "Plate").c_str());
+    EXPECT_TRUE(plate.ActiveInHierarchy()) << label;
     EXPECT_TRUE(Inside(LayOut(Named(label)).ink, ScreenRectOf(plate))) << label;
     EXPECT_LT(plate.GetComponent<Image>()->GetColor().r, 0.2f) << label;
   }
@@ -202,6 +205,21 @@ TEST_P(QuestRoundLayoutTest, TheWornHelmetBadgeShowsAHelmetUnderTheHelmetButton)
     EXPECT_EQ(SharedArea(shown, ScreenRectOf(*other)), 0) << other->GetName();
   for (const char* label : {"WorldDetail", "LevelPipes"})
     EXPECT_EQ(SharedArea(shown, LayOut(Named(label)).ink), 0) << label;
+}
+
+// A classic round shows neither quest label, and no empty plate where they
+// stand: not in the round, nor under its rank-up screen.
+TEST_F(CleanLayoutSessionTest, AClassicRoundShowsNoQuestLabelNorItsPlate) {
+  Start();
+  ASSERT_TRUE(PlayClassic());
+  ASSERT_TRUE(StepUntil([this] { return Shown(Ui().HomeButton); }, 1));
+  const char* parts[] = {"WorldDetail", "LevelPipes", "WorldDetailPlate", "LevelPipesPlate"};
+  for (const char* part : parts) EXPECT_FALSE(Named(part).ActiveInHierarchy()) << part;
+  EXPECT_EQ(Listed(LayoutFaults(Named("QuestWorldLabel"))), "");
+
+  Die(35);
+  ASSERT_TRUE(StepUntil([this] { return Shown(Ui()._RankUpScreen); }, 3));
+  for (const char* part : parts) EXPECT_FALSE(Named(part).ActiveInHierarchy()) << part << " under the rank-up screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,6 +447,24 @@ TEST_F(CleanLayoutSessionTest, TheNestHoldsItsLongestValues) {
   engine.Step();
   EXPECT_EQ(Part("TotalPipes", "Value").GetComponent<Text>()->GetText(), "X99999999");
   EXPECT_EQ(Listed(LayoutFaults(Named("ClassicView"))), "");
+}
+
+// The upgrade ladder of a fresh player: the three rows not yet reachable stay
+// dimmed to 0.4 as a whole, and still their amounts and "UNLOCK PREVIOUS" read.
+TEST_F(CleanLayoutSessionTest, TheLadderDimsItsLockedRowsAndTheirLabelsStillRead) {
+  Start();
+  ASSERT_TRUE(Click("UpgradeButton"));
+  engine.StepSeconds(0.5);
+  for (int i = 1; i < UpgradeManager::kPositions; ++i) {
+    const std::string section = "Section" + std::to_string(i);
+    SCOPED_TRACE(section);
+    EXPECT_FLOAT_EQ(Named(section.c_str()).GetComponent<CanvasGroup>()->alpha, 0.4f);
+    EXPECT_EQ(Part(section.c_str(), ("UpgradeStep" + std::to_string(i) + "/TextOnly/Text").c_str())
+                  .GetComponent<Text>()
+                  ->GetText(),
+              "UNLOCK PREVIOUS");
+  }
+  EXPECT_EQ(Listed(LayoutFaults(Named("UpgradeScreen"))), "");
 }
 
 }  // namespace

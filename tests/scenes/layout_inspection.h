@@ -19,16 +19,26 @@ namespace tuvari::test {
 //     the size they are drawn) do not fit its box, or leave the screen;
 //   - two shown texts whose letters overlap;
 //   - a shown text whose letters lie over a shown control it is not part of;
+//   - a picture or icon under or over a shown text's letters, or a box drawn
+//     over them, that is not part of the text;
+//   - a shown text that can't be read: below 3:1 against the pixels drawn
+//     behind it (text_contrast.h says how it is read);
 //   - a shown control (button, toggle, input field) partly off screen;
-//   - a shown control whose taps, somewhere on it, another item would take.
+//   - a shown control whose taps, somewhere on it, another item would take
+//     (also on a thin stretch where another item reaches onto it), and two
+//     shown controls that share a stretch;
+//   - a plate or panel shown with nothing on it;
+//   - a dialog whose dimmed backdrop leaves part of the screen drawn bright
+//     over it, taking the taps meant for the dialog.
 // "Shown" leaves out what lies wholly under a later panel (an opaque box or a
 // full-screen backdrop) or outside its scroll view's mask. Deliberate
 // stacking is told apart by ancestry and by what the check compares: a label
 // inside a control's subtree is the control's own and takes its taps for it,
 // a text is never compared with the box it sits on, a full-screen backdrop
 // that closes its dialog is a layer, not a control a text lies on, and two
-// overlapping texts with a panel drawn between them over the overlap are two
-// layers. Each finding names its items by their paths in the interface.
+// overlapping texts or controls with a panel drawn between them over the
+// overlap are two layers. Each finding names its items by their paths in the
+// interface and says where (screen pixels from the bottom left).
 std::vector<std::string> InspectLayout(Engine& engine);
 // The same findings, only about the texts and controls under the roots.
 std::vector<std::string> LayoutFaults(const std::vector<GameObject*>& roots);

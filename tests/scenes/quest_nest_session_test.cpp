@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui_raycaster.h"
 #include "meta/button_state_controller.h"
 #include "meta/invite_controller.h"
 #include "meta/news_controller.h"
 #include "meta/quest_map.h"
 #include "meta/uni_navigation.h"
 #include "tests/meta/stored_profile.h"
+#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -149,6 +151,20 @@ TEST_F(QuestNestSessionTest, TheInvitationTabShowsItsTutorialOnceAndKeepsThatInT
   EXPECT_FALSE(ObjectShown("InviteTutorial"));
   engine.SendApplicationFocus(false);
   EXPECT_EQ(StoredProfileMember("_InviteTut"), JsonValue(true));
+}
+
+// The tutorial is a dialog over the whole screen: the currency bar lies
+// dimmed under its backdrop and takes none of its taps.
+TEST_F(QuestNestSessionTest, TheInvitationTutorialHoldsTheScreenCurrencyBarIncluded) {
+  Start();
+  ASSERT_TRUE(Click("InviteTab"));
+  GameObject& tutorial = *engine.Find("InviteTutorial");
+  EXPECT_EQ(Listed(LayoutFaults(tutorial)), "");
+  GameObject* hit = UiRaycaster::RaycastTopmost(engine, ScreenRectOf(*engine.Find("FeatherText")).center());
+  EXPECT_TRUE(hit && hit->GetTransform().IsChildOf(tutorial.GetTransform())) << (hit ? hit->GetName() : "nothing");
+  ASSERT_TRUE(Click("InviteTutorialCloseButton"));
+  EXPECT_FALSE(ObjectShown("InviteTutorial"));
+  EXPECT_TRUE(ObjectShown("InvitePage"));
 }
 
 TEST_F(QuestNestSessionTest, RemoteNewsAreListedNewestFirstAndMarkedReadOnOpening) {

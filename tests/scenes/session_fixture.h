@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
@@ -176,6 +177,13 @@ class SessionTest : public ::testing::Test {
   bool Click(const char* name) { return events->ClickNamed(name); }
   bool Press(const char* name) { return events->PressNamed(name); }
   bool Release(const char* name) { return events->ReleaseNamed(name); }
+  // A finger's press and release at a screen pixel, hit-tested as the player's
+  // taps are (a named click reaches its object under any cover).
+  void TapAt(Vector2 screen) {
+    InputSystem& input = *engine.GetSystem<InputSystem>();
+    input.QueuePointer(PointerPhase::Down, screen);
+    input.QueuePointer(PointerPhase::Up, screen);
+  }
   // A tap on the play button, then the frames until the round's scene is up.
   bool PlayClassic() {
     if (!Press("PlayButton") || !Release("PlayButton")) return false;

@@ -11,6 +11,7 @@
 #include "player/preference_keys.h"
 #include "services/recording_share_sheet.h"
 #include "services/share_texts.h"
+#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/session_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -182,6 +183,25 @@ TEST_F(ShareSessionTest, TheShareMenuSendsEachCardWithItsPictureAndPaysTheFirstS
   ASSERT_TRUE(Click("ShareMenuCloseButton"));
   EXPECT_FALSE(ObjectShown("ShareMenu"));
   EXPECT_TRUE(ObjectShown("NestShareButton"));
+}
+
+// Taps by a finger just inside the two buttons' facing ends: each reaches its
+// own button, whichever edge of the nest's share area it lands on.
+TEST_F(ShareSessionTest, ATapNearTheEndOfEitherShareButtonReachesThatButton) {
+  Start();
+  const Rect share = ScreenRectOf(*engine.Find("NestShareButton"));
+  const Rect menu = ScreenRectOf(*engine.Find("NestShareMenuButton"));
+  EXPECT_LE(share.xMax(), menu.xMin()) << Describe(share) << " and " << Describe(menu);
+  TapAt({share.xMax() - 2, share.center().y});
+  engine.Step();
+  EXPECT_FALSE(ObjectShown("ShareMenu")) << "a tap on SHARE's end takes the screenshot";
+  EXPECT_TRUE(Logged("Saving screenshot at: "));
+  engine.StepSeconds(0.5);
+  ASSERT_TRUE(Click("ScreenshotCloseButton"));
+
+  TapAt({menu.xMin() + 2, menu.center().y});
+  engine.Step();
+  EXPECT_TRUE(ObjectShown("ShareMenu"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/platform/culture_info.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_raycaster.h"
 #include "meta/ui_controller.h"
 #include "services/eos_login.h"
 #include "player/preference_keys.h"
 #include "services/stand_in_online_services.h"
+#include "tests/scenes/layout_inspection.h"
 #include "tests/scenes/session_fixture.h"
 
 namespace tuvari::test {
@@ -78,6 +80,30 @@ TEST_F(StoreSessionTest, APaidPackIsKeptOnTheDevice) {
   ASSERT_TRUE(Click("HomeTab"));
   ASSERT_TRUE(PlayClassic());
   EXPECT_EQ(Ui()._helmetCounterText->GetText(), "15");
+}
+
+// The outcome panel holds the screen until it is closed: the tab bar and the
+// currency bar lie dimmed under its backdrop, and a tap on them changes nothing.
+TEST_F(StoreSessionTest, ThePurchasePanelHoldsTheTabAndCurrencyBarsUntilItIsClosed) {
+  OpenShop();
+  ASSERT_TRUE(Click("HelmetPack5Button"));
+  ASSERT_TRUE(StepUntil([this] { return TextOf("StorePurchaseTitle") == "FAILED!"; }, 2));
+  GameObject& panel = *Ui().iapLoaderPanel;
+  EXPECT_EQ(Listed(LayoutFaults(panel)), "");
+  for (const char* bar : {"HomeTab", "FeatherText"}) {
+    const Vector2 at = ScreenRectOf(*engine.Find(bar)).center();
+    GameObject* hit = UiRaycaster::RaycastTopmost(engine, at);
+    EXPECT_TRUE(hit && hit->GetTransform().IsChildOf(panel.GetTransform())) << bar << " takes the tap";
+  }
+  TapAt(ScreenRectOf(*engine.Find("HomeTab")).center());
+  engine.Step();
+  EXPECT_TRUE(PanelShown());
+  EXPECT_NE(engine.Find("ShopScreen"), nullptr) << "the tab stays the shop";
+
+  ASSERT_TRUE(Click("StorePurchaseCloseButton"));
+  TapAt(ScreenRectOf(*engine.Find("HomeTab")).center());
+  engine.Step();
+  EXPECT_NE(engine.Find("HomeScreen"), nullptr);
 }
 
 }  // namespace
