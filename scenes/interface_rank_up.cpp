@@ -21,7 +21,11 @@ using namespace UiKit;
 constexpr float kBadgeSpacing = 168;
 constexpr float kBadgeSize = 128;
 constexpr float kBadgeInset = (kBadgeSpacing - kBadgeSize) / 2;
+constexpr Vector2 kCardSize{1000, 1250};
 constexpr Vector2 kStripSize{900, 220};
+// The strip stands where the big picture stands under the title: the screen
+// hides the picture as it shows the strip, so the two never show together.
+constexpr float kStripY = 300;
 // The strip's view, inside the rounded ends of its frame, holds five badge
 // places: with no offset on the scroll target, a badge scrolled to the
 // middle and the strip's two ends both leave the view's edges in the gaps
@@ -54,7 +58,7 @@ void Badges(Engine& engine, GameObject& content) {
 }
 
 ScrollRect& BadgeStrip(Engine& engine, GameObject& card, GameObject*& scroller) {
-  GameObject& strip = Node(engine, "BadgeStrip", &card, {0.5f, 0.5f}, {0, -140}, kStripSize);
+  GameObject& strip = Node(engine, "BadgeStrip", &card, {0.5f, 0.5f}, {0, kStripY}, kStripSize);
   AddImage(strip, "panel", Color{0.9f, 0.9f, 0.95f});
   GameObject& viewport = Node(engine, "Viewport", &strip, kCentre, {0, 0}, kViewSize);
   viewport.AddComponent<RectMask2D>();
@@ -77,14 +81,14 @@ ScrollRect& BadgeStrip(Engine& engine, GameObject& card, GameObject*& scroller) 
 }  // namespace
 
 void BuildRankUp(Engine& engine, GameObject& uiParent, UIController& ui) {
-  GameObject& card = Dialog(engine, "RankUpScreen", &uiParent, {1000, 1500});
+  GameObject& card = Dialog(engine, "RankUpScreen", &uiParent, kCardSize);
   GameObject& panel = *card.GetParent();
   AddLabel(engine, "Title", &card, "RANK UP!", 96, {0.5f, 1}, {0, -110}, {900, 140});
-  GameObject& feather = Node(engine, "BigFeather", &card, {0.5f, 1}, {0, -340}, {260, 260});
+  GameObject& feather = Node(engine, "BigFeather", &card, kCentre, {0, kStripY}, {260, 260});
   Image& featherImage = AddImage(feather, "trophy");
   featherImage.type = Image::Type::Simple;
-  Text& rankText = AddLabel(engine, "RankText", &card, "", 72, {0.5f, 0.5f}, {0, 170}, {900, 110});
-  GameObject& counter = Node(engine, "FeathersCounter", &card, {0.5f, 0.5f}, {0, 40}, {900, 110});
+  Text& rankText = AddLabel(engine, "RankText", &card, "", 72, {0.5f, 0.5f}, {0, 100}, {900, 110});
+  GameObject& counter = Node(engine, "FeathersCounter", &card, {0.5f, 0.5f}, {0, -30}, {900, 110});
   Text& feathers = AddLabel(engine, "FeathersText", &counter, "", 72, {0.5f, 0.5f}, {0, 0}, {900, 110});
 
   auto* screen = panel.AddComponent<ScreenRankUp>();

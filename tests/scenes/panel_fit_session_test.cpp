@@ -92,9 +92,15 @@ TEST(PanelFitSessionTest, AFriendsLongestHandleStaysInsideItsRow) {
   }
 }
 
+// The empty height between two boxes one above the other (0 when they overlap).
+float VerticalGap(const Rect& a, const Rect& b) {
+  return std::max({0.0f, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+}
+
 // The rank-up screen at rest, its strip scrolled to the new rank at the start,
 // the middle and the end of the ladder: each badge the strip shows is shown
-// whole, inside the strip's frame; none is cut by the strip's view.
+// whole, inside the strip's frame; none is cut by the strip's view. The strip
+// stands right under the title, where the big picture it hides stood.
 TEST(PanelFitSessionTest, TheRankUpStripShowsWholeBadgesInsideItsFrame) {
   struct Case {
     int score;
@@ -126,6 +132,8 @@ TEST(PanelFitSessionTest, TheRankUpStripShowsWholeBadgesInsideItsFrame) {
       EXPECT_GE(whole, 3) << "the strip shows the new rank between its neighbours";
       const Rect target = ScreenRectOf(Part(strip, ("Viewport/Badges/Badge" + std::to_string(static_cast<int>(c.rank))).c_str()));
       EXPECT_TRUE(Inside(target, frame)) << "the new rank's badge is in view";
+      EXPECT_LT(VerticalGap(LayOut(Part(*strip.GetParent(), "Title")).ink, ScreenRectOf(strip)), 100 * scale)
+          << "no empty band between the title and the strip";
     }
   }
 }
