@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,10 +34,6 @@ constexpr ChildLook kChildLooks[] = {
     {"button", "<sprite=6> SHARE"}, {"button", ""},           {"button", ""},
     {"button", ""},               {"button", ""},             {"button", ""},
 };
-
-// A locked row is dimmed to 0.4 as a whole, and no text reads at that alpha:
-// its amount and its button's "UNLOCK PREVIOUS" keep their full strength.
-void ReadsWhenDimmed(Text& text) { text.GetGameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true; }
 
 // A label child: the text over the whole button, with the lock icon at its left.
 // The first child also shows "UNLOCK PREVIOUS" on a locked row's pale button,
@@ -81,6 +76,8 @@ void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int ind
   ladder._BirdIcons[i] = &AddImage(icon, "bird");
   ladder._BirdIcons[i]->type = Image::Type::Simple;
   ladder._AmountText[i] = &AddLabel(engine, "Amount", &section, "", 44, kCentre, {-60, 0}, {380, 200});
+  // A locked row is dimmed to 0.4 as a whole; its amount and its button's
+  // "UNLOCK PREVIOUS" keep their full strength.
   ReadsWhenDimmed(*ladder._AmountText[i]);
   ladder._Buttons[i] = &UpgradeButton(engine, section, index);
   GameObject& check = Hidden(Node(engine, "Check", &section, kCentre, {280, 0}, {140, 140}));
