@@ -86,6 +86,17 @@ void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int ind
   ladder._Previous[i] = &Hidden(Node(engine, "Previous", &section, kCentre, {280, 130}, {120, 40}));
 }
 
+// Every level taken: the ladder stays drawn, dimmed, around a card over its
+// middle two rows. The card hides those two whole, reaching half way into the
+// gaps beside them, so no part of a row shows through under its text.
+void ComingSoon(Engine& engine, GameObject& screen, UpgradeManager& ladder) {
+  const float middle = kFirstSectionY - kSectionSpacing * 1.5f;
+  GameObject& card = Node(engine, "ComingSoon", &screen, kCentre, {0, middle}, {1000, kSectionSpacing * 2});
+  AddImage(card, "panel");
+  AddLabel(engine, "Text", &card, "MORE UPGRADES\nCOMING SOON", 80, kCentre, {0, 0}, {900, 260});
+  ladder._ComingSoon = &Hidden(card);
+}
+
 void CloseButton(Engine& engine, GameObject& screen) {
   Handle<GameObject> panel(&screen);
   Button& close = AddButton(engine, "UpgradeCloseButton", &screen, "icon_close", "", {1, 1}, {-100, -300}, {120, 120});
@@ -105,8 +116,7 @@ void BuildUpgrades(Engine& engine, GameObject& homeTab) {
   ladder->_upgrades = AuthoredUpgradeLadder();
   for (const ChildLook& look : kChildLooks) ladder->_ButtonSprs.push_back(SpriteLibrary::Get(look.sprite));
   for (int i = 0; i < UpgradeManager::kPositions; ++i) Section(engine, screen, *ladder, i);
-  Text& soon = AddLabel(engine, "ComingSoon", &screen, "MORE UPGRADES\nCOMING SOON", 80, kCentre, {0, 0}, {900, 260});
-  ladder->_ComingSoon = &Hidden(soon.GetGameObject());
+  ComingSoon(engine, screen, *ladder);
   auto* sound = screen.AddComponent<AudioSource>();
   sound->SetClipByName("upgrade");
   sound->SetPlayOnAwake(false);
