@@ -2,7 +2,8 @@
 # Builds every build type with g++ and clang, warnings as errors:
 # build-matrix.sh [TYPE ...]   (default: Debug Release RelWithDebInfo MinSizeRel)
 # COMPILERS="clang++" limits the compilers. Each build lives in
-# build-matrix/<compiler>-<type>; the benchmarks are left out.
+# build-matrix/<compiler>-<type>; the benchmarks are left out. BUILD_JOBS sets
+# the parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 types=("$@")
@@ -16,6 +17,6 @@ for compiler in "${compilers[@]}"; do
     echo "== ${compiler} ${type}"
     cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE="$type" \
       -DTUVARI_WERROR=ON -DTUVARI_BENCH=OFF >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "${BUILD_JOBS:-$(nproc)}"
   done
 done
