@@ -59,7 +59,8 @@ GameObject& Stack(GameObject& list) {
 
 // Makes the element a row: its background and button, icon, title, reward
 // (text, sprite and burst anchor) and the arrow, check and waiting marks at
-// its right end.
+// its right end. A done row is dimmed to 0.4 as a whole; its title and
+// reward keep their full strength, so they still read over what lies behind.
 Row FillRow(Engine& engine, GameObject& element, const char* icon, const std::string& title, const std::string& reward) {
   Row row;
   AddImage(element, "panel", kRowColor);
@@ -76,6 +77,8 @@ Row FillRow(Engine& engine, GameObject& element, const char* icon, const std::st
   row.reward = &rewardNode;
   // Room for a listed task's six-figure reward ("+100000").
   row.rewardText = &AddLabel(engine, "Amount", &rewardNode, reward, 36, kCentre, {-30, 0}, {180, 100});
+  ReadsWhenDimmed(*row.title);
+  ReadsWhenDimmed(*row.rewardText);
   GameObject& sprite = Node(engine, "RewardSprite", &rewardNode, kRight, {-20, 0}, {56, 56});
   row.rewardSprite = &AddImage(sprite, "icon_feather");
   row.rewardSprite->type = Image::Type::Simple;

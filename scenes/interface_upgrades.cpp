@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,10 +34,6 @@ constexpr ChildLook kChildLooks[] = {
     {"button", "<sprite=6> SHARE"}, {"button", ""},           {"button", ""},
     {"button", ""},               {"button", ""},             {"button", ""},
 };
-
-// A locked row is dimmed to 0.4 as a whole, and no text reads at that alpha:
-// its amount and its button's "UNLOCK PREVIOUS" keep their full strength.
-void ReadsWhenDimmed(Text& text) { text.GetGameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true; }
 
 // A label child: the text over the whole button, with the lock icon at its left.
 // The first child also shows "UNLOCK PREVIOUS" on a locked row's pale button,
@@ -81,12 +76,25 @@ void Section(Engine& engine, GameObject& screen, UpgradeManager& ladder, int ind
   ladder._BirdIcons[i] = &AddImage(icon, "bird");
   ladder._BirdIcons[i]->type = Image::Type::Simple;
   ladder._AmountText[i] = &AddLabel(engine, "Amount", &section, "", 44, kCentre, {-60, 0}, {380, 200});
+  // A locked row is dimmed to 0.4 as a whole; its amount and its button's
+  // "UNLOCK PREVIOUS" keep their full strength.
   ReadsWhenDimmed(*ladder._AmountText[i]);
   ladder._Buttons[i] = &UpgradeButton(engine, section, index);
   GameObject& check = Hidden(Node(engine, "Check", &section, kCentre, {280, 0}, {140, 140}));
   AddImage(check, "icon_check").type = Image::Type::Simple;
   ladder._Checks[i] = &check;
   ladder._Previous[i] = &Hidden(Node(engine, "Previous", &section, kCentre, {280, 130}, {120, 40}));
+}
+
+// Every level taken: the ladder stays drawn, dimmed, around a card over its
+// middle two rows. The card hides those two whole, reaching half way into the
+// gaps beside them, so no part of a row shows through under its text.
+void ComingSoon(Engine& engine, GameObject& screen, UpgradeManager& ladder) {
+  const float middle = kFirstSectionY - kSectionSpacing * 1.5f;
+  GameObject& card = Node(engine, "ComingSoon", &screen, kCentre, {0, middle}, {1000, kSectionSpacing * 2});
+  AddImage(card, "panel");
+  AddLabel(engine, "Text", &card, "MORE UPGRADES\nCOMING SOON", 80, kCentre, {0, 0}, {900, 260});
+  ladder._ComingSoon = &Hidden(card);
 }
 
 void CloseButton(Engine& engine, GameObject& screen) {
@@ -108,8 +116,7 @@ void BuildUpgrades(Engine& engine, GameObject& homeTab) {
   ladder->_upgrades = AuthoredUpgradeLadder();
   for (const ChildLook& look : kChildLooks) ladder->_ButtonSprs.push_back(SpriteLibrary::Get(look.sprite));
   for (int i = 0; i < UpgradeManager::kPositions; ++i) Section(engine, screen, *ladder, i);
-  Text& soon = AddLabel(engine, "ComingSoon", &screen, "MORE UPGRADES\nCOMING SOON", 80, kCentre, {0, 0}, {900, 260});
-  ladder->_ComingSoon = &Hidden(soon.GetGameObject());
+  ComingSoon(engine, screen, *ladder);
   auto* sound = screen.AddComponent<AudioSource>();
   sound->SetClipByName("upgrade");
   sound->SetPlayOnAwake(false);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -115,6 +116,8 @@ Color LabelColourOn(Color background) {
   const float luminance = 0.2126f * linear(background.r) + 0.7152f * linear(background.g) + 0.0722f * linear(background.b);
   return luminance < 0.21f ? Color::White() : kLabelColour;
 }
+
+void ReadsWhenDimmed(Text& text) { text.GetGameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true; }
 
 GameObject& Hidden(GameObject& element) {
   element.SetActive(false);

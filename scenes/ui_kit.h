@@ -52,6 +52,9 @@ GameObject& Dialog(Engine& engine, std::string name, GameObject* parent, Vector2
 // content: an element across the top of a masked viewport that grows with its
 // children's preferred heights (the caller lays the children out in it).
 GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string contentName);
+// Keeps a text at full strength when a canvas group above it dims its row:
+// no label colour reads at 3:1 drawn at the rows' 0.4 over the pale panels.
+void ReadsWhenDimmed(Text& text);
 // An inactive element; it wakes the first time something shows it.
 GameObject& Hidden(GameObject& element);
 

@@ -31,7 +31,7 @@ TEST_P(LayoutCheck, EveryScreenFitsAndReadsCleanly) {
   for (const LayoutScreen& screen : LayoutScreens())
     for (TextFill fill : {TextFill::Typical, TextFill::Longest}) {
       const std::string where = screen.name + " at " + size.Name() + " (" + NameOf(fill) + " texts)";
-      LayoutSession session(size, fill);
+      LayoutSession session(size, fill, screen.earlier);
       if (!session.Start() || !screen.open(session) || !session.engine.Find(screen.shows)) {
         ADD_FAILURE() << where << ": not reached from launch (" << screen.shows << " not shown)";
         continue;

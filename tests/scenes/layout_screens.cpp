@@ -1,5 +1,7 @@
 #include "tests/scenes/layout_screens.h"
 
+#include <algorithm>
+
 #include "engine/input/input_system.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/scroll_rect.h"
@@ -12,8 +14,10 @@
 #include "meta/egg_reward_window.h"
 #include "meta/home_page.h"
 #include "meta/panel.h"
+#include "meta/login_streak.h"
 #include "meta/quest_map.h"
 #include "meta/ui_gameover.h"
+#include "meta/upgrade_manager.h"
 #include "player/preference_keys.h"
 
 namespace tuvari::test {
@@ -34,18 +38,52 @@ bool Tab(LayoutSession& s, const char* tab) { return s.OpenTab(tab); }
 
 bool EarnPage(LayoutSession& s) { return Tab(s, "EarnTab") && ClickAndRest(s, {"EarnTutorialDoneButton"}); }
 
+bool UpgradeLadder(LayoutSession& s) { return ClickAndRest(s, {"UpgradeButton"}); }
+
+bool NestQuest(LayoutSession& s) { return Tab(s, "NestTab") && ClickAndRest(s, {"QuestToggle"}); }
+
 bool InvitePage(LayoutSession& s) { return Tab(s, "InviteTab") && ClickAndRest(s, {"InviteTutorialCloseButton"}); }
 
 // The earn page scrolled to its end, as a drag would leave it.
-bool EarnTasks(LayoutSession& s) {
-  if (!EarnPage(s)) return false;
+bool ScrolledToEnd(LayoutSession& s) {
   GameObject* scroll = s.engine.Find("EarnScroll");
   if (!scroll) return false;
   scroll->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
   return Rested(s);
 }
 
+bool EarnTasks(LayoutSession& s) { return EarnPage(s) && ScrolledToEnd(s); }
+
+// A wallet address entered in an earlier session connects the wallet row at the next launch.
+void WalletEntered(TextFill, LayoutValues& v, PlayerProfile& stored) { stored._WalletID = v.wallet; }
+
+// The earn page after a day's taking: the daily gift and share, two follow
+// rows and the first task, each paid 6 s after its click (the rest of the
+// page waits for it), its count and its feathers' flight done by 8 s.
+bool EarnTaken(LayoutSession& s) {
+  constexpr double kPaid = 8;
+  if (!EarnPage(s) || !ClickAndRest(s, {"EarnDailyButton", "EarnShareButton"}, 3)) return false;
+  for (const char* row : {"FollowXButton", "FollowVideoButton", "EarnTask70"})
+    if (!ClickAndRest(s, {row}, kPaid)) return false;
+  return true;
+}
+
 bool LoginStreakPanel(LayoutSession& s) { return EarnPage(s) && ClickAndRest(s, {"LoginStreakButton"}); }
+
+// At least ten days in a row: the second egg reached, and the month's last one with the longest texts.
+void StreakUnderway(TextFill, LayoutValues& v, PlayerProfile&) { v.loginDays = std::max(v.loginDays, 10); }
+
+// Every egg reached but the last claimed and opened, so the last one stands ready.
+bool StreakEggsTaken(LayoutSession& s) {
+  if (!LoginStreakPanel(s)) return false;
+  int reached = 0;
+  for (const LoginStreak::StreakData& egg : LoginStreak::BuildStreakData({})) reached += s.Values().loginDays >= egg.DayThreshold;
+  for (int egg = 0; egg + 1 < reached; ++egg)
+    if (!ClickAndRest(s, {"StreakClaimButton", "StreakEggButton", "StreakEggButton"}, 3) ||
+        !ClickAndRest(s, {"StreakContinueButton"}))
+      return false;
+  return true;
+}
 
 bool EggScreen(LayoutSession& s) { return LoginStreakPanel(s) && ClickAndRest(s, {"StreakClaimButton"}); }
 
@@ -120,12 +158,42 @@ bool WalletSheet(LayoutSession& s) {
   return Rested(s);
 }
 
+// The map as it opens: scrolled to the current world.
+bool QuestMap(LayoutSession& s) { return ClickAndRest(s, {"QuestMapButton"}, 4); }
+
 // The map scrolled on to a page; no scroll takes longer than the map's whole height.
 bool QuestMapPage(LayoutSession& s, int page) {
-  if (!ClickAndRest(s, {"QuestMapButton"}, 4)) return false;
+  if (!QuestMap(s)) return false;
   QuestMap::Instance()->AnimateScrollToMap(page);
   return Rested(s, QuestMap::kSecondsPerScroll + 0.5);
 }
+
+// Two worlds finished and Forest under way (levels 1 and 2 done, 3 current);
+// with the longest texts, the quest gone round all five worlds and on to
+// SteamPunk's last level again. The difficulty is the one the levels reached.
+void QuestUnderway(TextFill fill, LayoutValues& v, PlayerProfile&) {
+  using Progression = GameConstants::QuestModeProgressionControl;
+  if (fill == TextFill::Typical) {
+    v.world = static_cast<int>(Enums::Theme::Forest), v.level = 2, v.worldsCompleted = 2;
+  } else {
+    v.world = static_cast<int>(Enums::Theme::SteamPunk), v.level = Progression::WorldLevelCount - 1;
+    v.worldsCompleted = Enums::ThemeCount, v.worldCycle = 2;
+  }
+  v.difficulty = std::min(Enums::ThemeCount * v.world + v.level, Progression::DifficultyLevelCount - 1);
+}
+
+// Two steps of a later level taken: level 2, and level 7 with the longest texts.
+void LadderClimbed(TextFill fill, LayoutValues&, PlayerProfile& stored) {
+  stored._IdleUpgradeLevel = fill == TextFill::Typical ? 1 : 6;
+  stored._IdleUpgradePos = 2;
+}
+
+// Every level taken: the ladder waits for more.
+void LadderDone(TextFill, LayoutValues&, PlayerProfile& stored) { stored._IdleUpgradeLevel = UpgradeManager::kLevelCount; }
+
+// Friends part way into a later tier: the fourth tier reached and 7 of the
+// fifth's 8, or with the longest texts the ninth and 19 of the last's 20.
+void FriendsJoined(TextFill fill, LayoutValues& v, PlayerProfile&) { v.friends = fill == TextFill::Typical ? 20 : 98; }
 
 bool Round(LayoutSession& s, bool quest) {
   if (!(quest ? s.PlayQuest() : s.PlayClassic())) return false;
@@ -171,9 +239,12 @@ const std::vector<LayoutScreen>& LayoutScreens() {
   static const std::vector<LayoutScreen> screens = {
       {"home", "HomeMain", [](LayoutSession&) { return true; }},
       {"drop-down-folded", "HomeMain", [](LayoutSession& s) { return ClickAndRest(s, {"DropDownButton"}); }},
-      {"upgrade-ladder", "UpgradeScreen", [](LayoutSession& s) { return ClickAndRest(s, {"UpgradeButton"}); }},
+      {"upgrade-ladder", "UpgradeScreen", UpgradeLadder},
+      {"upgrade-ladder-climbed", "UpgradeScreen", UpgradeLadder, LadderClimbed},
+      {"upgrade-ladder-done", "ComingSoon", UpgradeLadder, LadderDone},
       {"news", "NewsPage", [](LayoutSession& s) { return ClickAndRest(s, {"NewsButton"}); }},
-      {"nest-quest", "QuestView", [](LayoutSession& s) { return Tab(s, "NestTab") && ClickAndRest(s, {"QuestToggle"}); }},
+      {"nest-quest", "QuestView", NestQuest},
+      {"nest-quest-underway", "QuestView", NestQuest, QuestUnderway},
       {"nest-classic", "ClassicView", [](LayoutSession& s) { return Tab(s, "NestTab") && ClickAndRest(s, {"ClassicToggle"}); }},
       {"share-menu", "ShareMenu", [](LayoutSession& s) { return Tab(s, "NestTab") && ClickAndRest(s, {"NestShareMenuButton"}); }},
       {"screenshot-preview", "ScreenshotPreview", ScreenshotPreview},
@@ -183,21 +254,27 @@ const std::vector<LayoutScreen>& LayoutScreens() {
       {"earn-tutorial", "EarnTutorial", [](LayoutSession& s) { return Tab(s, "EarnTab"); }},
       {"earn", "EarnBody", EarnPage},
       {"earn-tasks", "EarnTask70", EarnTasks},
+      {"earn-taken", "EarnBody", EarnTaken, WalletEntered},
+      {"earn-taken-end", "EarnTask70", [](LayoutSession& s) { return EarnTaken(s) && ScrolledToEnd(s); }, WalletEntered},
       {"login-streak", "LoginStreak", LoginStreakPanel},
+      {"login-streak-underway", "LoginStreak", StreakEggsTaken, StreakUnderway},
       {"egg-closed", "StreakTapHint", EggScreen},
       {"egg-opened", "StreakContinueButton", OpenedEgg},
       {"airdrop", "Airdrop", [](LayoutSession& s) { return EarnPage(s) && ClickAndRest(s, {"WalletButton"}); }},
       {"wallet-sheet", "WalletSheet", WalletSheet},
       {"invite-tutorial", "InviteTutorial", [](LayoutSession& s) { return Tab(s, "InviteTab"); }},
       {"invite", "InvitePage", InvitePage},
+      {"invite-tiers", "InvitePage", InvitePage, FriendsJoined},
       {"friends", "ReferralsPage", [](LayoutSession& s) { return InvitePage(s) && ClickAndRest(s, {"FriendsButton"}); }},
-      {"quest-map", "QuestMapRoot", [](LayoutSession& s) { return ClickAndRest(s, {"QuestMapButton"}, 4); }},
+      {"quest-map", "QuestMapRoot", QuestMap},
       {"quest-map-og", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 1); }},
       {"quest-map-retro", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 2); }},
       {"quest-map-forest", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 3); }},
       {"quest-map-steampunk", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 4); }},
       {"quest-map-cactus", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 5); }},
       {"quest-map-finale", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 6); }},
+      {"quest-map-underway", "QuestMapRoot", QuestMap, QuestUnderway},
+      {"quest-map-underway-og", "QuestMapRoot", [](LayoutSession& s) { return QuestMapPage(s, 1); }, QuestUnderway},
       {"egg-reward-window", "EggRewardWindow", [](LayoutSession& s) { return EggRewardWindowShown(s, false); }},
       {"spin-wheel", "WheelWindow", [](LayoutSession& s) { return EggRewardWindowShown(s, true); }},
       {"offline-earnings", "OfflineEarnings", OfflinePopup},

@@ -12,6 +12,8 @@ struct LayoutScreen {
   // What is shown once it is reached: an object's name or path.
   std::string shows;
   bool (*open)(LayoutSession&);
+  // For a later state: what earlier play left in the saved profile (nothing for a screen as a new player sees it).
+  EarlierPlay earlier = nullptr;
 };
 // Every screen and panel a player can reach, in one list for the layout check and the screenshots.
 const std::vector<LayoutScreen>& LayoutScreens();

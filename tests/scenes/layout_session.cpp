@@ -100,7 +100,8 @@ const std::vector<ScreenSize>& LayoutSizes() {
 
 const char* NameOf(TextFill fill) { return fill == TextFill::Typical ? "typical" : "longest"; }
 
-LayoutSession::LayoutSession(ScreenSize size, TextFill fill) : fill_(fill) {
+LayoutSession::LayoutSession(ScreenSize size, TextFill fill, EarlierPlay earlier)
+    : fill_(fill), values_(ValuesOf(fill)), earlier_(earlier) {
   screenWidth = size.width;
   screenHeight = size.height;
   InstallFontTextMeasurer();
@@ -108,9 +109,10 @@ LayoutSession::LayoutSession(ScreenSize size, TextFill fill) : fill_(fill) {
 
 LayoutSession::~LayoutSession() { Text::SetMeasurer(nullptr); }
 
-void LayoutSession::StorePlayer() const {
-  const LayoutValues& v = ValuesOf(fill_);
+void LayoutSession::StorePlayer() {
   PlayerProfile stored;
+  if (earlier_) earlier_(fill_, values_, stored);
+  const LayoutValues& v = values_;
   stored._FirstCrack = false;
   stored._Feathers = v.feathers;
   stored._FeatherRatePerMinute = v.ratePerMinute;
@@ -125,19 +127,22 @@ void LayoutSession::StorePlayer() const {
   StorePreference(PreferenceKeys::totalPipesPassedOG, v.pipes);
   StorePreference(PreferenceKeys::questWorldNo, v.world);
   StorePreference(PreferenceKeys::questWorldLevelNo, v.level);
+  StorePreference(PreferenceKeys::questDifficultyLevelNo, v.difficulty);
+  StorePreference(PreferenceKeys::questWorldCycleNo, v.worldCycle);
+  StorePreference(PreferenceKeys::worldsCompleted, v.worldsCompleted);
   StorePreference(PreferenceKeys::helmetsCount, v.helmets);
   PlayerPrefs::Save();
 }
 
 std::string LayoutSession::RemoteValues() const {
-  const LayoutValues& v = ValuesOf(fill_);
+  const LayoutValues& v = values_;
   return Json::Write(JsonValue{{"earn", TaskList(v)}, {"news", NewsList(v)}});
 }
 
 bool LayoutSession::Start() {
   StorePlayer();
   if (!LaunchHome(RemoteValues())) return false;
-  const LayoutValues& v = ValuesOf(fill_);
+  const LayoutValues& v = values_;
   ApiManager::User user;
   user.currency.gems = v.gems;
   ReceiveUser(std::move(user), v.friends, v.friendHandle);
@@ -156,6 +161,6 @@ bool LayoutSession::PlayQuest() {
   return StepUntil([this] { return ActiveScene() != BuildOrder::kHome; }) && Settle();
 }
 
-const LayoutValues& LayoutSession::Values() const { return ValuesOf(fill_); }
+const LayoutValues& LayoutSession::Values() const { return values_; }
 
 }  // namespace tuvari::test

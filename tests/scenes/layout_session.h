@@ -47,14 +47,23 @@ struct LayoutValues {
   std::string shutdownText;
   int eggFeathers;
   std::string wallet;
+  // The quest's progress behind the position: worlds finished (0 to 5), the
+  // difficulty reached and the round of the five worlds the player is on.
+  int worldsCompleted = 0;
+  int difficulty = 0;
+  int worldCycle = 1;
 };
+
+// What earlier play left behind for a screen's later state: the values it
+// changes and the profile saved on the device before launch.
+using EarlierPlay = void (*)(TextFill fill, LayoutValues& values, PlayerProfile& stored);
 
 // A session from launch on one phone shape, with the player, the remote
 // values and the server record filled for one kind of texts. Texts are
 // measured with the interface font, as in the game.
 class LayoutSession : public SessionTest {
  public:
-  LayoutSession(ScreenSize size, TextFill fill);
+  LayoutSession(ScreenSize size, TextFill fill, EarlierPlay earlier = nullptr);
   ~LayoutSession() override;
   // Launches and reaches the settled home screen.
   bool Start();
@@ -80,10 +89,12 @@ class LayoutSession : public SessionTest {
 
  private:
   void TestBody() override {}
-  void StorePlayer() const;
+  void StorePlayer();
   std::string RemoteValues() const;
 
   TextFill fill_;
+  LayoutValues values_;
+  EarlierPlay earlier_;
 };
 
 }  // namespace tuvari::test
