@@ -1,7 +1,6 @@
 #include "scenes/ui_kit.h"
 
-#include <cmath>
-
+#include "engine/core/color_contrast.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
@@ -110,11 +109,8 @@ GameObject& VerticalScroll(Engine& engine, GameObject& scroll, std::string conte
 }
 
 Color LabelColourOn(Color background) {
-  // Relative luminance of the shown (sRGB) colour; white and the dark label
-  // read equally well on a background of luminance 0.21.
-  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-  const float luminance = 0.2126f * linear(background.r) + 0.7152f * linear(background.g) + 0.0722f * linear(background.b);
-  return luminance < 0.21f ? Color::White() : kLabelColour;
+  return ContrastRatio(Color::White(), background) > ContrastRatio(kLabelColour, background) ? Color::White()
+                                                                                             : kLabelColour;
 }
 
 void ReadsWhenDimmed(Text& text) { text.GetGameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true; }

@@ -30,6 +30,14 @@ const Mesh& SplitAtCentres(const Mesh& mesh) {
   return split;
 }
 
+// The mesh with its positions mapped.
+const Mesh& MappedTo(const Mesh& mesh, const Affine2& map) {
+  static thread_local Mesh mapped;
+  mapped = mesh;
+  for (MeshVertex& v : mapped.vertices) v.position = map.Apply(v.position);
+  return mapped;
+}
+
 }  // namespace
 
 DrawTarget::DrawTarget(SDL_Renderer* renderer, int outputWidth, int outputHeight, int screenWidth, int screenHeight)
@@ -60,27 +68,38 @@ void DrawTarget::FillScreenRect(Rect screen, Color color) {
 
 void DrawTarget::DrawMesh(const Mesh& mesh, const Affine2& localToScreen, SDL_Texture* texture, Color color) {
   if (mesh.Empty() || color.a <= 0) return;
-  const Affine2 toOutput = localToScreen.Then(screenToOutput_);
-  Mesh drawn = mesh;
-  for (MeshVertex& v : drawn.vertices) v.position = toOutput.Apply(v.position);
+  Affine2 toOutput = localToScreen.Then(screenToOutput_);
   int width = 0, height = 0;
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  if (software_ && texture && !FitsSoftwareTriangles(drawn, width, height)) {
-    const Rect output{0, 0, static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
-    drawn = SoftwareTiles(drawn, width, height, output);
-  } else if (std::fabs(toOutput.ex.y) > 1e-4f || std::fabs(toOutput.ey.x) > 1e-4f) {
-    // SDL's software renderer redraws two triangles that form an upright
-    // rectangle as a plain copy, which loses a quarter-turned texture; split
-    // each triangle at its centre when the map turns, so none forms one.
-    drawn = SplitAtCentres(drawn);
+  if (software_ && texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const bool tiled = software_ && texture && !FitsSoftwareTriangles(mesh, toOutput, width, height);
+  // SDL's software renderer redraws two triangles that form an upright
+  // rectangle as a plain copy, which loses a quarter-turned texture; split
+  // each triangle at its centre when the map turns, so none forms one.
+  const bool turned = std::fabs(toOutput.ex.y) > 1e-4f || std::fabs(toOutput.ey.x) > 1e-4f;
+  const Mesh* drawn = &mesh;
+  Mesh tiles;
+  if (tiled || turned) {
+    // Both are cut in output pixels; the mesh is copied only for them.
+    const Mesh& output = MappedTo(mesh, toOutput);
+    toOutput = Affine2{};
+    if (tiled) {
+      const Rect area{0, 0, static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+      tiles = SoftwareTiles(output, width, height, area);
+      drawn = &tiles;
+    } else {
+      drawn = &SplitAtCentres(output);
+    }
   }
   const SDL_Color c = ToSdl(color);
   std::vector<SDL_Vertex> vertices;
-  vertices.reserve(drawn.vertices.size());
-  for (const MeshVertex& v : drawn.vertices) vertices.push_back({{v.position.x, v.position.y}, c, {v.uv.x, v.uv.y}});
+  vertices.reserve(drawn->vertices.size());
+  for (const MeshVertex& v : drawn->vertices) {
+    const Vector2 p = toOutput.Apply(v.position);
+    vertices.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+  }
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), drawn.indices.data(),
-                     static_cast<int>(drawn.indices.size()));
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), drawn->indices.data(),
+                     static_cast<int>(drawn->indices.size()));
 }
 
 void DrawTarget::DrawTexture(SDL_Texture* texture, Rect local, const Affine2& localToScreen, Color color) {

@@ -18,10 +18,12 @@ double Texel(const MeshVertex& v, int width, int height) {
                   std::fabs(std::trunc(static_cast<double>(v.uv.y) * height)));
 }
 
-bool Fits(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int width, int height) {
-  const double ax = HalfPixels(a.position.x), ay = HalfPixels(a.position.y);
-  const double doubledArea = std::fabs((HalfPixels(b.position.x) - ax) * (HalfPixels(c.position.y) - ay) -
-                                       (HalfPixels(b.position.y) - ay) * (HalfPixels(c.position.x) - ax));
+bool Fits(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Affine2& toOutput, int width,
+          int height) {
+  const Vector2 pa = toOutput.Apply(a.position), pb = toOutput.Apply(b.position), pc = toOutput.Apply(c.position);
+  const double ax = HalfPixels(pa.x), ay = HalfPixels(pa.y);
+  const double doubledArea = std::fabs((HalfPixels(pb.x) - ax) * (HalfPixels(pc.y) - ay) -
+                                       (HalfPixels(pb.y) - ay) * (HalfPixels(pc.x) - ax));
   const double texel = std::max({Texel(a, width, height), Texel(b, width, height), Texel(c, width, height)});
   return doubledArea * texel <= kBudget;
 }
@@ -68,10 +70,10 @@ Mesh Unshared(const Mesh& mesh, int width, int height) {
 
 }  // namespace
 
-bool FitsSoftwareTriangles(const Mesh& mesh, int textureWidth, int textureHeight) {
+bool FitsSoftwareTriangles(const Mesh& mesh, const Affine2& toOutput, int textureWidth, int textureHeight) {
   auto at = [&](size_t i) -> const MeshVertex& { return mesh.vertices[static_cast<size_t>(mesh.indices[i])]; };
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-    if (!Fits(at(i), at(i + 1), at(i + 2), textureWidth, textureHeight)) return false;
+    if (!Fits(at(i), at(i + 1), at(i + 2), toOutput, textureWidth, textureHeight)) return false;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/rect.h"
+#include "engine/draw/affine2.h"
 #include "engine/draw/mesh.h"
 
 namespace tuvari {
@@ -12,10 +13,10 @@ namespace tuvari {
 // stretched middle, a captured screen) tears on a large screen. Flat-coloured
 // triangles multiply nothing by their area and are not affected.
 
-// Whether that renderer draws every triangle of the mesh (positions in output
-// pixels, texture coordinates as drawn) within half the limit, for a texture
+// Whether that renderer draws every triangle of the mesh, its positions
+// mapped to output pixels by `toOutput`, within half the limit, for a texture
 // of the given size in texels.
-bool FitsSoftwareTriangles(const Mesh& mesh, int textureWidth, int textureHeight);
+bool FitsSoftwareTriangles(const Mesh& mesh, const Affine2& toOutput, int textureWidth, int textureHeight);
 
 // The side in output pixels of a square tile whose triangles stay within half
 // the limit for texel coordinates up to `largestTexel`.

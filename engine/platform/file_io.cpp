@@ -137,6 +137,32 @@ std::optional<std::string> ReadOpened(int fd, size_t maxBytes, std::error_code* 
   }
 }
 
+// `mode` is the new file's access before the umask.
+bool WriteThroughTemporary(const fs::path& path, std::string_view content, mode_t mode, std::error_code* error) {
+  fs::path temporary;
+  int fd = CreateTemporary(path, temporary, mode);
+  if (fd < 0) {
+    SetError(error, errno);
+    return false;
+  }
+  bool ok = WriteAllBytes(fd, content) && fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
+    unlink(temporary.c_str());
+    SetError(error, failure);
+    return false;
+  }
+  return true;
+}
+
 void SyncDirectory(const fs::path& dir) {
   int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -181,31 +207,6 @@ bool FileIo::WriteAtomicShared(const fs::path& path, std::string_view content, s
   return WriteThroughTemporary(path, content, 0666, error);
 }
 
-bool FileIo::WriteThroughTemporary(const fs::path& path, std::string_view content, unsigned mode,
-                                   std::error_code* error) {
-  fs::path temporary;
-  int fd = CreateTemporary(path, temporary, static_cast<mode_t>(mode));
-  if (fd < 0) {
-    SetError(error, errno);
-    return false;
-  }
-  bool ok = WriteAllBytes(fd, content) && fsync(fd) == 0;
-  int failure = ok ? 0 : errno;
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    failure = errno;
-  }
-  if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    failure = errno;
-  }
-  if (!ok) {
-    unlink(temporary.c_str());
-    SetError(error, failure);
-    return false;
-  }
-  return true;
-}
 
 void FileIo::SyncFolder(const fs::path& path) { SyncDirectory(path.parent_path()); }
 

@@ -43,11 +43,6 @@ class FileIo {
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view suffix);
   // The name KeepAside would move `path` to now; nothing when every one is taken.
   static std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path, std::string_view suffix);
-
- private:
-  // `mode` is the new file's access before the umask.
-  static bool WriteThroughTemporary(const std::filesystem::path& path, std::string_view content, unsigned mode,
-                                    std::error_code* error);
 };
 
 std::error_code make_error_code(FileIo::Refusal refusal);

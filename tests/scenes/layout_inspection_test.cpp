@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color_contrast.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -293,7 +294,7 @@ TEST_F(LayoutInspectionTest, ATextThatCannotBeReadAgainstWhatIsDrawnBehindItIsRe
     float groupAlpha;
     bool readable;
   };
-  constexpr Color kDark{0.12f, 0.12f, 0.16f}, kPale{0.98f, 0.93f, 0.8f}, kNight{0.16f, 0.12f, 0.3f};
+  constexpr Color kDark = kLabelColour, kPale{0.98f, 0.93f, 0.8f}, kNight{0.16f, 0.12f, 0.3f};
   const Case cases[] = {
       {"DarkOnPale", kPale, kDark, 1, true},    {"WhiteOnPale", kPale, Color::White(), 1, false},
       {"DarkOnNight", kNight, kDark, 1, false}, {"WhiteOnNight", kNight, Color::White(), 1, true},
@@ -328,13 +329,6 @@ TEST_F(LayoutInspectionTest, ATextIsReadAsItsColourAgainstThePixelsBehindIt) {
   read = ReadTexts(engine, {{&title, {LayOut(title).ink}}});
   ASSERT_TRUE(read.front());
   EXPECT_NEAR(read.front()->ratio, ContrastRatio(kText, kNight), 0.05f);
-}
-
-TEST(ContrastRatioTest, ReadsTheLuminancesOfTwoShownColours) {
-  EXPECT_NEAR(ContrastRatio(Color::Black(), Color::White()), 21, 0.01f);
-  EXPECT_NEAR(ContrastRatio(Color::White(), Color::Black()), 21, 0.01f);
-  EXPECT_NEAR(ContrastRatio(Color{0.3f, 0.6f, 0.9f}, Color{0.3f, 0.6f, 0.9f}), 1, 0.001f);
-  EXPECT_NEAR(ContrastRatio(Color{0.4667f, 0.4667f, 0.4667f}, Color::White()), 4.48f, 0.02f);  // #777 on white
 }
 
 // The topmost dialog holds the screen: a bar drawn over its dimmed backdrop

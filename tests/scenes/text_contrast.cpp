@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/color_contrast.h"
 #include "engine/core/engine.h"
 #include "engine/draw/offscreen_capture.h"
 #include "engine/ui/text.h"
@@ -19,10 +20,6 @@ constexpr float kInsideLetter = 0.5f;
 constexpr int kDrawn = 24;
 // The share of a text's letter pixels that must read at least as well as the reported ratio.
 constexpr float kReadShare = 0.9f;
-
-float Linear(float channel) {
-  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
 
 // Every text drawn in one colour (or hidden), put back as it was when this ends.
 class TextsRecoloured {
@@ -56,7 +53,7 @@ using Rgb = std::array<int, 3>;
 float LuminanceOf(const Rgb& c) {
   static const std::array<float, 256> linear = [] {
     std::array<float, 256> table{};
-    for (size_t i = 0; i < table.size(); ++i) table[i] = Linear(static_cast<float>(i) / 255.0f);
+    for (size_t i = 0; i < table.size(); ++i) table[i] = LinearLight(static_cast<float>(i) / 255.0f);
     return table;
   }();
   const auto at = [](int channel) { return linear[static_cast<size_t>(channel)]; };
@@ -129,15 +126,6 @@ std::optional<Legibility> Read(const Drawings& d, const TextToRead& text) {
 }
 
 }  // namespace
-
-float RelativeLuminance(Color shown) {
-  return 0.2126f * Linear(shown.r) + 0.7152f * Linear(shown.g) + 0.0722f * Linear(shown.b);
-}
-
-float ContrastRatio(Color a, Color b) {
-  const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 std::vector<std::optional<Legibility>> ReadTexts(Engine& engine, const std::vector<TextToRead>& texts) {
   if (texts.empty()) return {};

@@ -13,11 +13,6 @@ class Text;
 
 namespace tuvari::test {
 
-// The luminance of a colour as shown (its channels read as sRGB), 0 (black) to 1 (white).
-float RelativeLuminance(Color shown);
-// How far apart two shown colours read: 1 (the same) to 21 (black on white).
-float ContrastRatio(Color a, Color b);
-
 // A shown text to read: its letters' screen boxes (pixels from the bottom left).
 struct TextToRead {
   Text* text = nullptr;
